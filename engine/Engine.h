@@ -1,0 +1,111 @@
+#pragma once
+// Engine: owns the loaded scenes and runs the frame loop. Hosts (the desktop window, the test harness)
+// create one, register scenes and call Frame() once per frame. One engine at a time; main thread only.
+//
+// Frame(): time, main-thread queue, input systems, Start, Update, routines, LateUpdate, animation
+// systems, deferred destruction, then a pending scene load. The host renders afterwards.
+
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace morvik::engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+enum class FramePhase { Input, Animation, Count };
+
+class Engine {
+public:
+    // The clock must outlive the engine; nullptr means the real steady clock.
+    explicit Engine(const Clock* clock = nullptr);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static bool Exists();
+
+    void Frame();
+
+    // Systems run once a frame at their phase (input dispatch, animators, tweens).
+    using SystemId = uint64_t;
+    SystemId AddSystem(FramePhase phase, std::function<void()> system);
+    void RemoveSystem(SystemId id);
+
+    void SetPaused(bool paused);
+    // OnApplicationQuit to every live component, then everything is destroyed.
+    void Quit();
+
+    Scene& activeScene() { return *m_activeScene; }
+    Scene& survivingScene() { return *m_survivingScene; }
+
+    // Handles: ids resolve to live objects, or null once destroyed.
+    GameObject* ResolveObject(uint64_t id) const;
+    Component* ResolveComponent(uint64_t id) const;
+
+    size_t componentCount() const { return m_components.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Scene;
+    friend class SceneManager;
+
+    uint64_t NextId() { return ++m_lastId; }
+    void Register(GameObject& object);
+    void Register(Component& component);
+    void Unregister(GameObject& object);
+    void Unregister(Component& component);
+    void RequestDestroy();
+
+    // OnDisable and OnDestroy of a subtree (children first) or of one component; memory is freed later.
+    void Teardown(GameObject& object);
+    void Teardown(Component& component);
+    // Drops torn-down components from the frame list; call before freeing them.
+    void CompactComponents();
+
+    void RunSystems(FramePhase phase);
+    void RunStarts();
+    void RunDestruction();
+    void RunSceneLoad();
+    void AdvanceAsyncLoad();
+    void ActivateScene(int index);
+
+    struct SceneEntry {
+        std::string name;
+        SceneManager::Builder builder;
+    };
+
+    SteadyClock m_steadyClock;
+    const Clock* m_clock;
+    std::unique_ptr<Scene> m_activeScene;
+    std::unique_ptr<Scene> m_survivingScene;
+    std::map<int, SceneEntry> m_scenes;
+    int m_pendingScene = -1;
+    std::unique_ptr<AsyncOperation> m_asyncLoad;
+
+    std::vector<Component*> m_components;
+    std::unordered_map<uint64_t, GameObject*> m_objects;
+    std::unordered_map<uint64_t, Component*> m_componentsById;
+    bool m_destroyPending = false;
+    bool m_quitRequested = false;
+    uint64_t m_lastId = 0;
+
+    struct System {
+        SystemId id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+    std::vector<System> m_systems;
+};
+
+} // namespace morvik::engine

@@ -1,0 +1,68 @@
+#include "tests/support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace morvik;
+using namespace morvik::engine;
+
+namespace {
+
+struct Marker : Component {
+    explicit Marker(std::vector<std::string>& destroyed) : destroyed(destroyed) {}
+    std::vector<std::string>& destroyed;
+    void OnDestroy() override { destroyed.push_back(gameObject().name()); }
+};
+
+TEST(SceneManager, AsyncLoadGrowsToOneAndKeepsSurvivors) {
+    std::vector<std::string> destroyed; // outlives the harness, whose teardown still reports
+    test::Harness h;
+    h.LoadScene(0, [&](Scene& s) {
+        s.CreateObject("old").AddComponent<Marker>(destroyed);
+        auto& keep = s.CreateObject("keep");
+        keep.AddComponent<Marker>(destroyed);
+        GameObject::DontDestroyOnLoad(&keep);
+    });
+    bool built = false;
+    SceneManager::Register(1, "menu", [&](Scene& s) {
+        built = true;
+        s.CreateObject("new");
+    });
+    auto& op = SceneManager::LoadSceneAsync(1);
+    std::vector<float> progress{op.progress()};
+    while (!op.isDone()) {
+        ASSERT_FALSE(built) << "activation only at the end of a frame";
+        h.Step();
+        progress.push_back(op.progress());
+        ASSERT_LT(progress.size(), 100u);
+    }
+    EXPECT_TRUE(built);
+    EXPECT_EQ(progress.front(), 0.0f);
+    EXPECT_EQ(progress.back(), 1.0f);
+    for (size_t i = 1; i < progress.size(); ++i)
+        EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"old"}));
+    EXPECT_NE(h.Find("keep"), nullptr);
+    EXPECT_NE(h.Find("new"), nullptr);
+    EXPECT_EQ(h.Find("old"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+}
+
+TEST(SceneManager, ActivationWaitsWhileNotAllowed) {
+    test::Harness h;
+    h.LoadScene(0, [](Scene&) {});
+    SceneManager::Register(1, "menu", [](Scene& s) { s.CreateObject("new"); });
+    auto& op = SceneManager::LoadSceneAsync(1);
+    op.allowSceneActivation = false;
+    h.Step(10);
+    EXPECT_FLOAT_EQ(op.progress(), 0.9f);
+    EXPECT_EQ(h.Find("new"), nullptr);
+    op.allowSceneActivation = true;
+    h.Step();
+    EXPECT_TRUE(op.isDone());
+    EXPECT_NE(h.Find("new"), nullptr);
+}
+
+} // namespace
