@@ -1,0 +1,35 @@
+#include "scenes/SceneRegistry.h"
+
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "scenes/SceneIndex.h"
+
+#include <array>
+#include <string_view>
+
+namespace morvik::scenes {
+
+namespace {
+
+struct SceneRow {
+    SceneIndex index;
+    std::string_view name;
+    engine::SceneManager::Builder builder;
+};
+
+// The loading, menu and match scenes fill in their objects as their builders are written.
+void BuildEmpty(engine::Scene&) {}
+
+} // namespace
+
+void RegisterScenes() {
+    const std::array<SceneRow, static_cast<size_t>(SceneIndex::Count)> rows = {{
+        {SceneIndex::Loading, "Loading", BuildEmpty},
+        {SceneIndex::Menu, "Menu", BuildEmpty},
+        {SceneIndex::Match, "Match", BuildEmpty},
+    }};
+    for (auto& row : rows)
+        engine::SceneManager::Register(static_cast<int>(row.index), std::string(row.name), row.builder);
+}
+
+} // namespace morvik::scenes
