@@ -1,0 +1,279 @@
+#include "platform/RtlShaper.h"
+
+#include "platform/Utf.h"
+
+#include <fribidi/fribidi.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace morvik::platform {
+
+namespace {
+
+// ---- Which characters keep their order ----
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+// Latin letters (Basic Latin, Latin-1 without the multiply and divide signs, Latin Extended-A/B) and
+// the decimal digits, Arabic-Indic and Persian ones included: numbers read left to right in Persian too.
+constexpr std::array<CodeRange, 8> kOrderKeepingRanges{{
+    {U'A', U'Z'},
+    {U'a', U'z'},
+    {0x00C0, 0x00D6},
+    {0x00D8, 0x00F6},
+    {0x00F8, 0x024F},
+    {U'0', U'9'},
+    {0x0660, 0x0669},
+    {0x06F0, 0x06F9},
+}};
+
+// The signs that stay inside a run, so tags ("color=#BF0000FF"), sums, mails and paths stay readable.
+constexpr std::u32string_view kOrderKeepingSigns = U"/=#.+-_%@";
+
+bool KeepsOrder(char32_t c) {
+    const bool inRange = std::any_of(kOrderKeepingRanges.begin(), kOrderKeepingRanges.end(),
+                                     [c](const CodeRange& r) { return c >= r.first && c <= r.last; });
+    return inRange || kOrderKeepingSigns.find(c) != std::u32string_view::npos;
+}
+
+// ---- Contextual shaping (logical order) ----
+
+struct Glyph {
+    char32_t codePoint;
+    bool mark; // combining: belongs to the glyph before it
+};
+
+std::vector<Glyph> ShapeLine(std::u32string_view line) {
+    std::vector<Glyph> glyphs;
+    glyphs.reserve(line.size());
+    if (line.size() > static_cast<size_t>(std::numeric_limits<FriBidiStrIndex>::max())) {
+        // NOTE: far beyond any text a widget shows; pass it through unshaped rather than truncate it.
+        for (char32_t c : line)
+            glyphs.push_back({c, false});
+        return glyphs;
+    }
+
+    const auto length = static_cast<FriBidiStrIndex>(line.size());
+    std::vector<FriBidiChar> chars(line.begin(), line.end());
+    std::vector<FriBidiCharType> types(line.size());
+    std::vector<FriBidiBracketType> brackets(line.size());
+    std::vector<FriBidiLevel> levels(line.size());
+    std::vector<FriBidiArabicProp> props(line.size());
+
+    fribidi_get_bidi_types(chars.data(), length, types.data());
+    fribidi_get_bracket_types(chars.data(), length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                            levels.data()) == 0) {
+        // Joining only compares neighbours' levels; one level for the whole line joins every word.
+        std::fill(levels.begin(), levels.end(), FriBidiLevel{1});
+    }
+    fribidi_get_joining_types(chars.data(), length, props.data());
+    fribidi_join_arabic(types.data(), length, levels.data(), props.data());
+    fribidi_shape_arabic(FRIBIDI_FLAGS_ARABIC, levels.data(), length, props.data(), chars.data());
+
+    for (size_t i = 0; i < line.size(); ++i) {
+        // A lam-alef ligature takes the alef's place and leaves a fill character where the lam was.
+        if ((props[i] & FRIBIDI_MASK_LIGATURED) != 0 && chars[i] == FRIBIDI_CHAR_FILL)
+            continue;
+        glyphs.push_back({static_cast<char32_t>(chars[i]), FRIBIDI_IS_JOINING_TYPE_T(props[i])});
+    }
+    return glyphs;
+}
+
+// ---- Reversal ----
+
+// Units are single characters or order-keeping runs, each with the marks that follow it.
+std::u32string ReverseLine(const std::vector<Glyph>& glyphs) {
+    struct Unit {
+        size_t begin;
+        size_t end;
+    };
+    std::vector<Unit> units;
+    bool inRun = false;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const bool keepsOrder = KeepsOrder(glyphs[i].codePoint);
+        if (!units.empty() && (glyphs[i].mark || (keepsOrder && inRun))) {
+            units.back().end = i + 1;
+            continue;
+        }
+        units.push_back({i, i + 1});
+        inRun = keepsOrder;
+    }
+
+    std::u32string visual;
+    visual.reserve(glyphs.size());
+    for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {
+        for (size_t i = unit->begin; i < unit->end; ++i)
+            visual += glyphs[i].codePoint;
+    }
+    return visual;
+}
+
+// ---- Colour tags ----
+
+constexpr std::string_view kOpenTagStart = "<color=#";
+constexpr std::string_view kCloseTag = "</color>";
+
+struct Tag {
+    bool open;
+    size_t length;
+    uint32_t rgba;
+};
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        if (c != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The tag at the start of `text`, if it is a well-formed colour tag.
+std::optional<Tag> ReadTag(std::string_view text) {
+    if (StartsWithNoCase(text, kCloseTag))
+        return Tag{false, kCloseTag.size(), 0};
+    if (!StartsWithNoCase(text, kOpenTagStart))
+        return std::nullopt;
+    uint32_t value = 0;
+    size_t digits = 0;
+    for (size_t i = kOpenTagStart.size(); i < text.size() && digits <= 8; ++i, ++digits) {
+        const int hex = HexValue(text[i]);
+        if (hex < 0)
+            break;
+        value = (value << 4) | static_cast<uint32_t>(hex);
+    }
+    const size_t end = kOpenTagStart.size() + digits;
+    if ((digits != 6 && digits != 8) || end >= text.size() || text[end] != '>')
+        return std::nullopt;
+    return Tag{true, end + 1, digits == 6 ? (value << 8) | 0xFF : value};
+}
+
+struct Token {
+    size_t begin;
+    size_t end;
+    std::optional<Tag> tag;
+    bool matched = false;
+};
+
+std::vector<Token> Tokenize(std::string_view text) {
+    std::vector<Token> tokens;
+    size_t textStart = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const std::optional<Tag> tag = text[pos] == '<' ? ReadTag(text.substr(pos)) : std::nullopt;
+        if (!tag) {
+            ++pos;
+            continue;
+        }
+        if (pos > textStart)
+            tokens.push_back({textStart, pos, std::nullopt});
+        tokens.push_back({pos, pos + tag->length, tag});
+        pos += tag->length;
+        textStart = pos;
+    }
+    if (textStart < text.size())
+        tokens.push_back({textStart, text.size(), std::nullopt});
+    return tokens;
+}
+
+void MatchTags(std::vector<Token>& tokens) {
+    std::vector<size_t> openTags;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (!tokens[i].tag)
+            continue;
+        if (tokens[i].tag->open) {
+            openTags.push_back(i);
+        } else if (!openTags.empty()) {
+            tokens[openTags.back()].matched = true;
+            tokens[i].matched = true;
+            openTags.pop_back();
+        }
+    }
+}
+
+} // namespace
+
+std::u32string RtlShaper::Shape(std::u32string_view logical) {
+    std::u32string visual;
+    visual.reserve(logical.size());
+    size_t start = 0;
+    while (true) {
+        const size_t newline = logical.find(U'\n', start);
+        std::u32string_view line = logical.substr(
+            start, newline == std::u32string_view::npos ? std::u32string_view::npos : newline - start);
+        const bool carriageReturn = !line.empty() && line.back() == U'\r';
+        if (carriageReturn)
+            line.remove_suffix(1);
+        visual += ReverseLine(ShapeLine(line));
+        if (carriageReturn)
+            visual += U'\r';
+        if (newline == std::u32string_view::npos)
+            break;
+        visual += U'\n';
+        start = newline + 1;
+    }
+    return visual;
+}
+
+std::string RtlShaper::Shape(std::string_view logicalUtf8) {
+    return EncodeUtf8(Shape(DecodeUtf8Lossy(logicalUtf8)));
+}
+
+bool RtlShaper::HasRightToLeft(std::u32string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char32_t c) {
+        const FriBidiCharType type = fribidi_get_bidi_type(c);
+        return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
+    });
+}
+
+std::string RtlShaper::ShapeIfNeeded(std::string_view logicalUtf8) {
+    const std::u32string logical = DecodeUtf8Lossy(logicalUtf8);
+    if (HasRightToLeft(logical))
+        return EncodeUtf8(Shape(logical));
+    return IsValidUtf8(logicalUtf8) ? std::string(logicalUtf8) : EncodeUtf8(logical);
+}
+
+std::vector<ColouredRun> RtlShaper::ParseColourTags(std::string_view shaped) {
+    std::vector<Token> tokens = Tokenize(shaped);
+    MatchTags(tokens);
+
+    std::vector<ColouredRun> runs;
+    std::vector<uint32_t> colours;
+    const auto append = [&](std::string_view piece) {
+        const std::optional<uint32_t> colour =
+            colours.empty() ? std::nullopt : std::optional<uint32_t>(colours.back());
+        if (!runs.empty() && runs.back().rgba == colour)
+            runs.back().text += piece;
+        else
+            runs.push_back({std::string(piece), colour});
+    };
+    for (const Token& token : tokens) {
+        if (!token.tag || !token.matched)
+            append(shaped.substr(token.begin, token.end - token.begin));
+        else if (token.tag->open)
+            colours.push_back(token.tag->rgba);
+        else
+            colours.pop_back();
+    }
+    return runs;
+}
+
+} // namespace morvik::platform
