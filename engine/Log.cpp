@@ -23,12 +23,22 @@ constexpr std::array<std::string_view, static_cast<size_t>(LogLevel::Count)> kLe
 
 } // namespace
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
-void Log::SetLevel(LogLevel minimum) { State().minimum = minimum; }
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return State().enabled;
+}
+void Log::SetLevel(LogLevel minimum) {
+    State().minimum = minimum;
+}
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}
 
-std::string_view Log::LevelName(LogLevel level) { return kLevelNames[static_cast<size_t>(level)]; }
+std::string_view Log::LevelName(LogLevel level) {
+    return kLevelNames[static_cast<size_t>(level)];
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     auto& state = State();
