@@ -1,0 +1,191 @@
+#include "engine/Application.h"
+
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <system_error>
+
+namespace morvik::engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kIdentifier = "com.morvik.client";
+constexpr const char* kProductNameFile = "/sys/devices/virtual/dmi/id/product_name";
+constexpr std::string_view kDeviceIdFile = "device_id";
+constexpr size_t kDeviceIdBytes = 16;
+
+struct ApplicationState {
+    std::function<NetworkReachability()> probe;
+    bool loopbackReachable = false;
+    std::vector<std::string> openedUrls;
+    bool quitting = false;
+    // The id is cached per data folder, since tests switch folders.
+    fs::path deviceIdFolder;
+    std::string deviceId;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+NetworkReachability ProbeInterfaces() {
+    if (State().loopbackReachable)
+        return NetworkReachability::ReachableViaLocalAreaNetwork;
+    ifaddrs* raw = nullptr;
+    if (getifaddrs(&raw) != 0)
+        return NetworkReachability::NotReachable;
+    std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(raw, &freeifaddrs);
+    for (const ifaddrs* entry = raw; entry; entry = entry->ifa_next) {
+        bool up = (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING);
+        bool loopback = entry->ifa_flags & IFF_LOOPBACK;
+        bool addressed = entry->ifa_addr &&
+                         (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+        if (up && !loopback && addressed)
+            return NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
+    return NetworkReachability::NotReachable;
+}
+
+std::string Trim(std::string text) {
+    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+    return text;
+}
+
+bool IsDeviceId(std::string_view text) {
+    return text.size() == kDeviceIdBytes * 2 && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c));
+           });
+}
+
+std::string MakeDeviceId() {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::random_device device;
+    std::string id;
+    for (size_t i = 0; i < kDeviceIdBytes; ++i) {
+        auto byte = static_cast<unsigned>(device() & 0xff);
+        id += kHex[byte >> 4];
+        id += kHex[byte & 0xf];
+    }
+    return id;
+}
+
+// Written beside and renamed over, so a crash never leaves half an id.
+void WriteDeviceId(const fs::path& file, const std::string& id) {
+    fs::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << id << '\n';
+        if (!out.flush()) {
+            Log::Warning("Application: cannot write " + temporary.string());
+            return;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+    if (ec)
+        Log::Warning("Application: cannot write " + file.string() + ": " + ec.message());
+}
+
+std::string LoadOrMakeDeviceId() {
+    auto file = DataFolder::Resolve(kDeviceIdFile);
+    if (!file) {
+        Log::Warning(file.error());
+        return MakeDeviceId();
+    }
+    std::ifstream in(*file);
+    std::string stored;
+    if (in && std::getline(in, stored)) {
+        stored = Trim(std::move(stored));
+        if (IsDeviceId(stored))
+            return stored;
+        Log::Warning("Application: " + file->string() + " holds no device id; making a new one");
+    }
+    std::string id = MakeDeviceId();
+    WriteDeviceId(*file, id);
+    return id;
+}
+
+} // namespace
+
+std::string_view Application::version() {
+    return MORVIK_VERSION;
+}
+std::string_view Application::identifier() {
+    return kIdentifier;
+}
+
+NetworkReachability Application::internetReachability() {
+    auto& probe = State().probe;
+    return probe ? probe() : ProbeInterfaces();
+}
+
+void Application::SetReachabilityProbe(std::function<NetworkReachability()> probe) {
+    State().probe = std::move(probe);
+}
+
+void Application::SetLoopbackReachable(bool reachable) {
+    State().loopbackReachable = reachable;
+}
+
+std::string Application::deviceModel() {
+    std::ifstream in(kProductNameFile);
+    std::string name;
+    if (in && std::getline(in, name)) {
+        name = Trim(std::move(name));
+        if (!name.empty())
+            return name;
+    }
+    utsname system{};
+    if (uname(&system) == 0)
+        return system.machine;
+    return "unknown";
+}
+
+std::string Application::deviceUniqueIdentifier() {
+    auto& state = State();
+    const fs::path& folder = DataFolder::Root();
+    if (state.deviceId.empty() || state.deviceIdFolder != folder) {
+        state.deviceId = LoadOrMakeDeviceId();
+        state.deviceIdFolder = folder;
+    }
+    return state.deviceId;
+}
+
+void Application::OpenURL(std::string_view url) {
+    // Not logged: an address may carry a token.
+    State().openedUrls.emplace_back(url);
+}
+
+const std::vector<std::string>& Application::openedUrls() {
+    return State().openedUrls;
+}
+void Application::ClearOpenedUrls() {
+    State().openedUrls.clear();
+}
+
+void Application::Quit() {
+    State().quitting = true;
+}
+bool Application::isQuitting() {
+    return State().quitting;
+}
+void Application::ResetQuit() {
+    State().quitting = false;
+}
+
+} // namespace morvik::engine

@@ -1,0 +1,45 @@
+#pragma once
+// Application: facts about the running client (version, identifier, device, network) and the requests
+// it makes of its host (open an address, quit). The host reads those requests each frame: the desktop
+// shows the addresses asked for, and ends the loop once isQuitting(). Main thread only.
+
+#include "engine/NetworkReachability.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvik::engine {
+
+class Application {
+public:
+    static std::string_view version();
+    static std::string_view identifier();
+
+    // Asks the probe each call. The default probe says ReachableViaLocalAreaNetwork when any
+    // interface other than loopback is up and has an address, else NotReachable; with
+    // SetLoopbackReachable(true) (playing against the local server) it always says reachable.
+    static NetworkReachability internetReachability();
+    // An empty function restores the default probe.
+    static void SetReachabilityProbe(std::function<NetworkReachability()> probe);
+    static void SetLoopbackReachable(bool reachable);
+
+    // The machine's product name from the firmware tables, else the CPU architecture (uname).
+    static std::string deviceModel();
+    // A random id made on first use and kept in the data folder's "device_id" file; if that cannot be
+    // written, the id still holds for this run.
+    static std::string deviceUniqueIdentifier();
+
+    // Stand-in for handing an address to the system browser: records it for the host and tests.
+    static void OpenURL(std::string_view url);
+    static const std::vector<std::string>& openedUrls();
+    static void ClearOpenedUrls();
+
+    static void Quit();
+    static bool isQuitting();
+    // For hosts that run the loop again after a quit (tests).
+    static void ResetQuit();
+};
+
+} // namespace morvik::engine
