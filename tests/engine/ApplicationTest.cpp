@@ -1,6 +1,6 @@
 #include "engine/Application.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/DataFolder.h"
 
 #include <gtest/gtest.h>

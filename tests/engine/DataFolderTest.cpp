@@ -1,6 +1,6 @@
 #include "engine/DataFolder.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
