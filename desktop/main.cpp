@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "scenes/SceneIndex.h"
+#include "net/SceneIndex.h"
 #include "scenes/SceneRegistry.h"
 
 #include <cstdio>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     scenes::RegisterScenes();
-    engine::SceneManager::LoadScene(static_cast<int>(scenes::SceneIndex::Loading));
+    engine::SceneManager::LoadScene(static_cast<int>(net::SceneIndex::Loading));
     uint64_t frames = options->frames.value_or(60);
     for (uint64_t i = 0; i < frames; ++i) {
         engine.Frame();

@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "scenes/SceneIndex.h"
+#include "net/SceneIndex.h"
 
 #include <array>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace morvik::scenes {
 namespace {
 
 struct SceneRow {
-    SceneIndex index;
+    net::SceneIndex index;
     std::string_view name;
     engine::SceneManager::Builder builder;
 };
@@ -23,10 +23,10 @@ void BuildEmpty(engine::Scene&) {}
 } // namespace
 
 void RegisterScenes() {
-    const std::array<SceneRow, static_cast<size_t>(SceneIndex::Count)> rows = {{
-        {SceneIndex::Loading, "Loading", BuildEmpty},
-        {SceneIndex::Menu, "Menu", BuildEmpty},
-        {SceneIndex::Match, "Match", BuildEmpty},
+    const std::array<SceneRow, static_cast<size_t>(net::SceneIndex::Count)> rows = {{
+        {net::SceneIndex::Loading, "Loading", BuildEmpty},
+        {net::SceneIndex::Menu, "Menu", BuildEmpty},
+        {net::SceneIndex::Match, "Match", BuildEmpty},
     }};
     for (auto& row : rows)
         engine::SceneManager::Register(static_cast<int>(row.index), std::string(row.name), row.builder);
