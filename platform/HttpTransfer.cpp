@@ -49,21 +49,21 @@ std::filesystem::path HttpTransfer::PartPath() const {
     return part;
 }
 
-std::optional<std::string> HttpTransfer::Open(const std::string& caFile) {
+Result<void> HttpTransfer::Open(const std::string& caFile) {
     // curl would guess a scheme for a bare host name; only explicit http and https go out.
     if (!HasAllowedScheme(m_request.url))
-        return "HTTP: only http and https addresses are supported";
+        return MakeError("HTTP: only http and https addresses are supported");
     if (m_request.kind == HttpBodyKind::File) {
         if (m_request.filePath.empty())
-            return "HTTP: a file download needs a file path";
+            return MakeError("HTTP: a file download needs a file path");
         m_file.open(PartPath(), std::ios::binary | std::ios::trunc);
         if (!m_file)
-            return "HTTP: cannot write " + PartPath().string();
+            return MakeError("HTTP: cannot write " + PartPath().string());
         m_fileOpen = true;
     }
     m_easy.reset(curl_easy_init());
     if (!m_easy)
-        return "HTTP: cannot start a transfer";
+        return MakeError("HTTP: cannot start a transfer");
 
     CURL* easy = m_easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, m_request.url.c_str());
@@ -89,7 +89,7 @@ std::optional<std::string> HttpTransfer::Open(const std::string& caFile) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &HttpTransfer::OnRequestReady);
     curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
-    return std::nullopt;
+    return {};
 }
 
 std::optional<HttpTransfer::Clock::time_point> HttpTransfer::StallDeadline() const {

@@ -3,6 +3,7 @@
 // stall clock, and the response it ends in. Lives on the HTTP worker thread only.
 
 #include "platform/HttpTypes.h"
+#include "platform/Result.h"
 
 #include <curl/curl.h>
 
@@ -28,8 +29,8 @@ public:
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-    // Sets up the handle and opens the part file. An error text here means nothing was sent.
-    std::optional<std::string> Open(const std::string& caFile);
+    // Sets up the handle and opens the part file. An error here means nothing was sent.
+    Result<void> Open(const std::string& caFile);
     CURL* Handle() const { return m_easy.get(); }
 
     // When the stall time-out ends this transfer; none before the connection is ready.

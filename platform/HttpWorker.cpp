@@ -37,6 +37,10 @@ HttpWorker::~HttpWorker() {
 }
 
 void HttpWorker::Submit(HttpRequest request, std::shared_ptr<HttpCall> call) {
+    if (!m_multi) {
+        PostDone(call, HttpResponse{0, {}, "HTTP: libcurl did not start", 0});
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_queue.push_back(Queued{std::move(request), std::move(call)});
@@ -51,7 +55,7 @@ void HttpWorker::Wake() {
 
 void HttpWorker::Run() {
     if (!m_multi)
-        return; // every Submit then stays queued and is dropped with the worker
+        return; // Submit answers every request with an error then
     for (;;) {
         std::vector<Queued> incoming;
         {
@@ -82,8 +86,8 @@ void HttpWorker::Start(Queued queued) {
     if (call->WantsProgress())
         sink = [this, call](const HttpProgress& progress) { PostProgress(call, progress); };
     auto transfer = std::make_unique<HttpTransfer>(std::move(queued.request), std::move(sink));
-    if (auto error = transfer->Open(m_caFile)) {
-        PostDone(call, transfer->Fail(std::move(*error)));
+    if (auto opened = transfer->Open(m_caFile); !opened) {
+        PostDone(call, transfer->Fail(opened.error()));
         return;
     }
     if (curl_multi_add_handle(m_multi.get(), transfer->Handle()) != CURLM_OK) {

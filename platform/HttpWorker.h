@@ -46,7 +46,7 @@ private:
         void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
     };
 
-    // Worker thread only, below.
+    // Worker thread only, below (PostDone also from Submit when libcurl did not start).
     void Run();
     void Start(Queued queued);
     void DropCancelled();

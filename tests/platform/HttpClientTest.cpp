@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "devserver/TestCertificate.h"
 #include "tests/support/TestHttpServer.h"
 
 #include <gmock/gmock.h>
@@ -20,9 +21,11 @@ namespace morvik::platform {
 namespace {
 
 using namespace std::chrono_literals;
+using morvik::devserver::TestCertificate;
 using morvik::test::HttpRoute;
 using morvik::test::HttpRouteMode;
 using morvik::test::TestHttpServer;
+using morvik::test::TestTlsIdentity;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -265,29 +268,47 @@ TEST_F(HttpClientTest, ErrorStatusesAndCutShortBodiesAreErrors) {
     }
 }
 
-TEST_F(HttpClientTest, GoesOnlyToHttpAndHttps) {
+TEST_F(HttpClientTest, RefusesBeforeSendingWhatItCannotCarry) {
+    server.AddRoute("/text", Status(200, "arrived"));
     const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
+    struct Case {
+        std::string url;
+        HttpBodyKind kind;
+        std::filesystem::path filePath;
+    };
+    const Case cases[] = {
+        {"ftp://" + hostPort + "/text", HttpBodyKind::Bytes, {}},
+        {"file:///etc/hostname", HttpBodyKind::Text, {}},
+        {hostPort + "/text", HttpBodyKind::Bytes, {}}, // curl alone would guess http here
+        {"", HttpBodyKind::Bytes, {}},
+        {"http://" + hostPort + "/text", HttpBodyKind::File, {}},
+        {"http://" + hostPort + "/text", HttpBodyKind::File, folder.Path() / "no-such-folder" / "file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url + " -> " + c.filePath.string());
+        HttpRequest request;
+        request.url = c.url;
+        request.kind = c.kind;
+        request.filePath = c.filePath;
+        EXPECT_THAT(Fetch(request).error, StartsWith("HTTP: "));
+    }
+    EXPECT_TRUE(server.Requested().empty());
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsWithinHttpOnly) {
     server.AddRoute("/text", Status(200, "arrived"));
     server.AddRoute("/moved", Redirect("/text"));
     server.AddRoute("/to-file", Redirect("file:///etc/hostname"));
     server.AddRoute("/loop", Redirect("/loop"));
 
-    for (const std::string& url :
-         std::vector<std::string>{"ftp://" + hostPort + "/x", "file:///etc/hostname", hostPort + "/text",
-                                  "gopher://" + hostPort + "/x", ""}) {
-        SCOPED_TRACE(url);
-        HttpRequest request;
-        request.url = url;
-        EXPECT_THAT(Fetch(request).error, StartsWith("HTTP: "));
-    }
-    EXPECT_TRUE(server.Requested().empty());
-
     const HttpResponse moved = Fetch(Request("/moved"));
     EXPECT_TRUE(moved.ok()) << moved.error;
     EXPECT_EQ(moved.body, "arrived");
-    EXPECT_THAT(Fetch(Request("/to-file")).error, StartsWith("HTTP: "));
+    EXPECT_THAT(server.Requested(), ElementsAre("/moved", "/text"));
+    EXPECT_THAT(Fetch(Request("/to-file")).error, AllOf(StartsWith("HTTP: "), HasSubstr("file")));
     EXPECT_THAT(Fetch(Request("/loop")).error, HasSubstr("redirects"));
-    EXPECT_EQ(server.Requested().size(), 2u + 1u + 6u); // moved+text, to-file, the first try and 5 more
+    EXPECT_TRUE(server.WaitFor("/loop", 0ms, 6)); // the first try and five more
+    EXPECT_FALSE(server.WaitFor("/loop", 0ms, 7));
 }
 
 TEST_F(HttpClientTest, EndsAStalledServerButNotASlowOne) {
@@ -448,6 +469,62 @@ TEST(HttpTestServer, ServesItsFolderWithoutLeavingItAndRecordsRequests) {
                             "/sub/%2E%2E/%2e%2e/secret.txt", "/sub/", "/nothing"));
     EXPECT_TRUE(server.WaitFor("/nothing", 0ms));
     EXPECT_FALSE(server.WaitFor("/nothing", 0ms, 2));
+}
+
+class HttpsClientTest : public ::testing::Test {
+protected:
+    static TestTlsIdentity Identity(const TestCertificate& certificate) {
+        return {certificate.certPem, certificate.keyPem};
+    }
+
+    HttpResponse Fetch(const std::string& caFile, const std::string& url) {
+        PostQueue posts;
+        HttpClient client(posts.Poster(), caFile);
+        std::optional<HttpResponse> response;
+        HttpRequest request;
+        request.url = url;
+        client.Get(request, {}, [&](HttpResponse r) { response = std::move(r); });
+        EXPECT_TRUE(posts.RunUntil([&] { return response.has_value(); }));
+        return response.value_or(HttpResponse{0, {}, "no answer in time", 0});
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(certificate.ok()) << certificate.error();
+        ASSERT_TRUE(certificate->WriteTo(folder.Path()).ok());
+    }
+
+    TempFolder folder;
+    Result<TestCertificate> certificate = TestCertificate::Make();
+    std::string caFile = (folder.Path() / "ca.pem").string();
+};
+
+TEST_F(HttpsClientTest, TrustsTheGivenCaAndNothingItDoesNotKnow) {
+    TestHttpServer server(Identity(*certificate));
+    server.AddRoute("/hello", Status(200, "over tls"));
+    const std::string port = std::to_string(server.Port());
+
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host);
+        const HttpResponse response = Fetch(caFile, "https://" + host + ":" + port + "/hello");
+        EXPECT_TRUE(response.ok()) << response.error;
+        EXPECT_EQ(response.body, "over tls");
+    }
+    const HttpResponse unknownCa = Fetch("", server.BaseUrl() + "/hello");
+    EXPECT_THAT(unknownCa.error, AllOf(StartsWith("HTTP: "), HasSubstr("certificate")));
+    EXPECT_TRUE(unknownCa.body.empty());
+    EXPECT_THAT(Fetch((folder.Path() / "missing.pem").string(), server.BaseUrl() + "/hello").error,
+                StartsWith("HTTP: "));
+    EXPECT_EQ(server.Requested().size(), 2u); // the refused handshakes never got to a request
+}
+
+TEST_F(HttpsClientTest, RefusesACertificateTheCaDidNotSign) {
+    const auto untrusted = TestCertificate::MakeUntrusted();
+    ASSERT_TRUE(untrusted.ok()) << untrusted.error();
+    TestHttpServer server(Identity(*untrusted));
+    server.AddRoute("/hello", Status(200, "over tls"));
+    const HttpResponse response = Fetch(caFile, server.BaseUrl() + "/hello");
+    EXPECT_THAT(response.error, AllOf(StartsWith("HTTP: "), HasSubstr("certificate")));
+    EXPECT_TRUE(server.Requested().empty());
 }
 
 } // namespace
