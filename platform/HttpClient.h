@@ -3,9 +3,9 @@
 //
 // Get, Cancel and the destructor belong to the thread that runs what `post` delivers (the main thread in
 // the game). Progress and completion reach that thread only through `post`, which the worker calls, so it
-// must be safe to call from another thread. A cancelled request, or any
-// request of a destroyed client, runs no callback after that, even one already posted. TLS peers are
-// always verified against the system CA store, plus caFile when given. Only http and https.
+// must be safe to call from another thread. A cancelled request, or any request of a destroyed client,
+// runs no callback after that, even one already posted. TLS peers are always verified against the system
+// CA store, plus caFile when given. Only http and https.
 
 #include "platform/HttpTypes.h"
 
