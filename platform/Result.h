@@ -67,7 +67,9 @@ private:
     bool m_ok = true;
 };
 
-inline Error MakeError(std::string message) { return Error{std::move(message)}; }
+inline Error MakeError(std::string message) {
+    return Error{std::move(message)};
+}
 
 } // namespace morvik
 
