@@ -109,7 +109,8 @@ std::string IntText(double value) {
         return "0";
     constexpr double lo = std::numeric_limits<int32_t>::min();
     constexpr double hi = std::numeric_limits<int32_t>::max();
-    double clamped = value < lo ? lo : (value > hi ? hi : value);
+    double floored = std::floor(value);
+    double clamped = floored < lo ? lo : (floored > hi ? hi : floored);
     return std::to_string(static_cast<int32_t>(clamped));
 }
 

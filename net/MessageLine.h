@@ -38,7 +38,7 @@ std::string JoinRecord(const std::vector<std::string>& values);
 int32_t ParseInt(std::string_view text);
 int64_t ParseInt64(std::string_view text);
 float ParseFloat(std::string_view text);
-// Integer text of a float, clamped to the 32-bit range first (a NaN sends 0).
+// Integer text of a float rounded down, clamped to the 32-bit range before the conversion (NaN gives 0).
 std::string IntText(double value);
 
 class Record {

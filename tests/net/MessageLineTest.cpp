@@ -80,9 +80,9 @@ TEST(MessageLine, NumbersAreStrict) {
         EXPECT_THROW(ParseFloat(bad), LineError) << bad;
 }
 
-TEST(MessageLine, IntTextClampsBeforeConverting) {
-    EXPECT_EQ(IntText(12.9), "12");
-    EXPECT_EQ(IntText(-3.5), "-3");
+TEST(MessageLine, IntTextRoundsDownAndClampsBeforeConverting) {
+    EXPECT_EQ(IntText(12.7), "12");
+    EXPECT_EQ(IntText(-3.2), "-4");
     EXPECT_EQ(IntText(1e12), "2147483647");
     EXPECT_EQ(IntText(-1e12), "-2147483648");
     EXPECT_EQ(IntText(std::numeric_limits<double>::quiet_NaN()), "0");
