@@ -207,11 +207,16 @@ void Animator::Step() {
     } else {
         m_time += Time::deltaTime();
     }
+    // The state being left still gets its values for this frame: a state left at its exit time ends on
+    // its end values rather than one frame short of them.
+    Apply();
+    if (!isActiveAndEnabled())
+        return;
     if (const AnimatorTransition* transition = FindTransition()) {
         ConsumeTriggers(*transition);
         Enter(*m_graph.FindState(transition->to));
+        Apply();
     }
-    Apply();
 }
 
 const AnimatorTransition* Animator::FindTransition() const {

@@ -26,7 +26,7 @@ namespace morvik::engine {
 enum class AnimatorParameterType { Trigger, Bool, Int, Float, Count };
 
 struct AnimatorParameter {
-    std::string name;
+    std::string name{};
     AnimatorParameterType type = AnimatorParameterType::Trigger;
     // Bool: non-zero is true. Trigger: non-zero starts set.
     double defaultValue = 0;
@@ -40,15 +40,15 @@ struct AnimatorKeys {
 };
 
 struct AnimatorState {
-    std::string name;
+    std::string name{};
     float duration = 0;
     bool loop = false;
-    std::optional<AnimatorKeys<bool>> active;
-    std::optional<AnimatorKeys<Vector3>> position;
-    std::optional<AnimatorKeys<Vector3>> scale;
-    std::optional<AnimatorKeys<float>> rotationZ;
-    std::optional<AnimatorKeys<float>> alpha;
-    std::optional<AnimatorKeys<Color>> color;
+    std::optional<AnimatorKeys<bool>> active = std::nullopt;
+    std::optional<AnimatorKeys<Vector3>> position = std::nullopt;
+    std::optional<AnimatorKeys<Vector3>> scale = std::nullopt;
+    std::optional<AnimatorKeys<float>> rotationZ = std::nullopt;
+    std::optional<AnimatorKeys<float>> alpha = std::nullopt;
+    std::optional<AnimatorKeys<Color>> color = std::nullopt;
 };
 
 enum class AnimatorConditionMode {
@@ -64,7 +64,7 @@ enum class AnimatorConditionMode {
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::TriggerSet;
-    std::string parameter;
+    std::string parameter{};
     // The value compared with; for BoolEquals non-zero means true.
     double threshold = 0;
 
@@ -92,11 +92,11 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-    std::string from;
-    std::string to;
-    std::vector<AnimatorCondition> conditions;
+    std::string from{};
+    std::string to{};
+    std::vector<AnimatorCondition> conditions{};
     // Normalized time of the source state (1 = played once) before which the transition waits.
-    std::optional<float> exitTime;
+    std::optional<float> exitTime = std::nullopt;
     // A transition from kAnyState to the state already playing is skipped unless this is set.
     bool canTransitionToSelf = false;
 };
@@ -104,11 +104,11 @@ struct AnimatorTransition {
 struct AnimatorGraph {
     static constexpr std::string_view kAnyState = "Any State";
 
-    std::vector<AnimatorParameter> parameters;
-    std::vector<AnimatorState> states;
-    std::vector<AnimatorTransition> transitions;
+    std::vector<AnimatorParameter> parameters{};
+    std::vector<AnimatorState> states{};
+    std::vector<AnimatorTransition> transitions{};
     // Entered on the first frame; empty means the first state.
-    std::string defaultState;
+    std::string defaultState{};
 
     const AnimatorState* FindState(std::string_view name) const;
     // Names every transition end and the default state against the states; the first problem found.
