@@ -76,19 +76,21 @@ void ParticleSystem::Simulate(float deltaTime) {
 
     if (!m_playing)
         return;
-    float emitting = deltaTime;
+    double emitting = deltaTime;
     if (!m_emitter.looping) {
-        emitting = std::min(deltaTime, std::max(0.0f, m_emitter.duration - m_emitTime));
+        emitting = std::min<double>(deltaTime, std::max(0.0, m_emitter.duration - m_emitTime));
         m_emitTime += deltaTime;
     }
     m_pending += m_emitter.rate * emitting;
-    while (m_pending >= 1 && m_particles.size() < m_emitter.maxParticles) {
+    // The tolerance keeps frame times that add up to a whole particle from falling a rounding short of it.
+    constexpr double kTolerance = 1e-5;
+    while (m_pending >= 1 - kTolerance && m_particles.size() < m_emitter.maxParticles) {
         Spawn();
         m_pending -= 1;
     }
     // At the cap the excess is dropped rather than saved up for a burst later.
-    m_pending = std::min(m_pending, 1.0f);
-    if (!m_emitter.looping && m_emitTime >= m_emitter.duration)
+    m_pending = std::min(m_pending, 1.0);
+    if (!m_emitter.looping && m_emitTime >= m_emitter.duration - kTolerance)
         m_playing = false;
 }
 

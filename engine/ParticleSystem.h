@@ -83,8 +83,9 @@ private:
     std::vector<Particle> m_particles;
     std::minstd_rand m_random;
     bool m_playing = false;
-    float m_emitTime = 0;
-    float m_pending = 0;
+    double m_emitTime = 0;
+    // Particles owed by the rate, carried between frames.
+    double m_pending = 0;
     FrameSystem m_system;
 };
 
