@@ -1,3 +1,5 @@
+// Sections: Construction, Parameters, States, Stepping.
+
 #include "engine/Animator.h"
 
 #include "engine/AnimatedProperties.h"
@@ -54,6 +56,18 @@ std::string FloatText(float value) {
     return ec == std::errc{} ? std::string(buffer.data(), end) : std::string("?");
 }
 
+// Bools and triggers are stored as 0 or 1 and ints as whole numbers, whatever the graph wrote.
+double StoredDefault(const AnimatorParameter& p) {
+    switch (p.type) {
+    case AnimatorParameterType::Int:
+        return std::round(p.defaultValue);
+    case AnimatorParameterType::Float:
+        return p.defaultValue;
+    default:
+        return p.defaultValue != 0 ? 1 : 0;
+    }
+}
+
 template <typename T>
 T Lerp(const AnimatorKeys<T>& keys, float progress) {
     float eased = Easing::Evaluate(keys.ease, progress);
@@ -71,10 +85,7 @@ Animator::Animator(AnimatorGraph graph) : m_graph(std::move(graph)) {
     if (auto valid = m_graph.Validate(); !valid)
         Log::Error(valid.error());
     for (auto& p : m_graph.parameters)
-        m_parameters[p.name] =
-            Parameter{p.type, p.type == AnimatorParameterType::Int     ? std::round(p.defaultValue)
-                              : p.type == AnimatorParameterType::Float ? p.defaultValue
-                                                                       : (p.defaultValue != 0)};
+        m_parameters[p.name] = Parameter{p.type, StoredDefault(p)};
 }
 
 void Animator::OnEnable() {

@@ -6,7 +6,8 @@
 // A tween belongs to its target object: destroying the object ends its tweens, and no callback of theirs
 // runs afterwards. Properties are reached through AnimatedProperties, so an object whose components offer
 // no such property gets no tween (logged when it would start). A tween reads its start value when it
-// starts (after its delay), and does not advance in the frame it was made in. Main thread only.
+// starts (after its delay), and does not advance in the frame it was made in. Tweens run whether or not
+// their object is active; kill them if that is not wanted. Main thread only.
 
 #include "engine/Color.h"
 #include "engine/TweenHandle.h"

@@ -1,3 +1,5 @@
+// Sections: the property table, Lease, List, Stepping.
+
 #include "engine/TweenRunner.h"
 
 #include "engine/Engine.h"

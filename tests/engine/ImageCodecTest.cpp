@@ -193,6 +193,27 @@ TEST(ImageCodec, TruncatedCorruptAndGarbageBytesAreErrors) {
     }
 }
 
+// Mutated files must come back as a value either way; under the sanitizer build this also checks memory.
+TEST(ImageCodec, MutatedFilesNeverCrash) {
+    std::mt19937 random(42);
+    for (const auto& original : {EncodePng(Gradient(24, 24)).value(), EncodeJpeg(Blocks())}) {
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> bytes = original;
+            int flips = 1 + static_cast<int>(random() % 8);
+            // Keep the signature so the mutation reaches the decoder proper.
+            for (int f = 0; f < flips; ++f)
+                bytes[4 + random() % (bytes.size() - 4)] = static_cast<uint8_t>(random());
+            if (random() % 3 == 0)
+                bytes.resize(4 + random() % (bytes.size() - 4));
+            auto result = DecodeImage(bytes);
+            if (result.ok())
+                EXPECT_EQ(result->rgba.size(), size_t(result->width) * size_t(result->height) * 4);
+            else
+                EXPECT_EQ(result.error().rfind("ImageCodec: ", 0), 0u);
+        }
+    }
+}
+
 TEST(ImageCodec, AbsurdSizesAreRefusedFromTheHeader) {
     for (auto [w, h] : {std::pair{100000u, 100000u}, std::pair{20000u, 1u}, std::pair{10000u, 10000u}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
