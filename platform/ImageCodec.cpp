@@ -1,0 +1,132 @@
+#include "platform/ImageCodec.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+namespace morvik::platform {
+
+namespace {
+
+constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
+
+template <size_t N>
+bool StartsWith(std::span<const uint8_t> bytes, const std::array<uint8_t, N>& signature) {
+    return bytes.size() >= N && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+Error CodecError(std::string what) {
+    return MakeError("ImageCodec: " + std::move(what));
+}
+
+Result<void> CheckDimensions(int64_t width, int64_t height) {
+    if (width <= 0 || height <= 0)
+        return CodecError("empty image (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+    if (width > kMaxImageDimension || height > kMaxImageDimension || width * height > kMaxImagePixels)
+        return CodecError("image too large (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+    return {};
+}
+
+// png_image_free may be called at any point after the header is read, and again after finish_read.
+struct PngImageGuard {
+    png_image& image;
+    ~PngImageGuard() { png_image_free(&image); }
+};
+
+Result<DecodedImage> DecodePng(std::span<const uint8_t> bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    PngImageGuard guard{image};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return CodecError(std::string("PNG: ") + image.message);
+    if (auto checked = CheckDimensions(image.width, image.height); !checked)
+        return Error{checked.error()};
+
+    image.format = PNG_FORMAT_RGBA;
+    DecodedImage decoded;
+    decoded.width = static_cast<int>(image.width);
+    decoded.height = static_cast<int>(image.height);
+    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr))
+        return CodecError(std::string("PNG: ") + image.message);
+    return decoded;
+}
+
+struct TjDestroy {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+using TjHandle = std::unique_ptr<void, TjDestroy>;
+
+Result<DecodedImage> DecodeJpeg(std::span<const uint8_t> bytes) {
+    TjHandle handle(tjInitDecompress());
+    if (!handle)
+        return CodecError(std::string("JPEG: ") + tjGetErrorStr2(nullptr));
+    // TurboJPEG takes a non-const pointer but only reads the source.
+    auto* source = const_cast<unsigned char*>(bytes.data());
+    auto sourceSize = static_cast<unsigned long>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), source, sourceSize, &width, &height, &subsampling, &colorspace) !=
+        0)
+        return CodecError(std::string("JPEG: ") + tjGetErrorStr2(handle.get()));
+    if (auto checked = CheckDimensions(width, height); !checked)
+        return Error{checked.error()};
+
+    DecodedImage decoded;
+    decoded.width = width;
+    decoded.height = height;
+    decoded.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    // NOTE: warnings stop decoding. A truncated file is only a warning to libjpeg, which would fill the
+    // missing rows with grey; we would rather show nothing than a half-grey picture.
+    if (tjDecompress2(handle.get(), source, sourceSize, decoded.rgba.data(), width, 0, height, TJPF_RGBA,
+                      TJFLAG_STOPONWARNING) != 0)
+        return CodecError(std::string("JPEG: ") + tjGetErrorStr2(handle.get()));
+    return decoded;
+}
+
+} // namespace
+
+Result<DecodedImage> DecodeImage(std::span<const uint8_t> bytes) {
+    if (bytes.empty())
+        return CodecError("no image data");
+    if (StartsWith(bytes, kPngSignature))
+        return DecodePng(bytes);
+    if (StartsWith(bytes, kJpegSignature))
+        return DecodeJpeg(bytes);
+    return CodecError("not a PNG or JPEG image");
+}
+
+Result<std::vector<uint8_t>> EncodePng(const DecodedImage& image) {
+    if (auto checked = CheckDimensions(image.width, image.height); !checked)
+        return Error{checked.error()};
+    size_t expected = static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+    if (image.rgba.size() != expected)
+        return CodecError("RGBA buffer holds " + std::to_string(image.rgba.size()) + " bytes, " +
+                          std::to_string(image.width) + "x" + std::to_string(image.height) + " needs " +
+                          std::to_string(expected));
+
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    PngImageGuard guard{png};
+    // The first call only measures; the second writes into a buffer of that size.
+    size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr))
+        return CodecError(std::string("PNG: ") + png.message);
+    std::vector<uint8_t> encoded(size);
+    if (!png_image_write_to_memory(&png, encoded.data(), &size, 0, image.rgba.data(), 0, nullptr))
+        return CodecError(std::string("PNG: ") + png.message);
+    encoded.resize(size);
+    return encoded;
+}
+
+} // namespace morvik::platform
