@@ -30,6 +30,7 @@ public:
                                                          std::span<const uint8_t, kKeySize> key,
                                                          std::span<const uint8_t, kIvSize> iv);
 
+    // Throws std::runtime_error only when the OpenSSL installation lacks SHA-256.
     static std::array<uint8_t, 32> Sha256(std::span<const uint8_t> data);
 
     static std::string Base64Encode(std::span<const uint8_t> data);

@@ -17,6 +17,8 @@ namespace {
 // Far above any real set of credentials; a bigger file is not ours.
 constexpr off_t kMaxFileSize = 1 << 20;
 constexpr mode_t kFileMode = 0600;
+// mkostemp fills in the X's; the dot keeps the half-written file out of listings.
+constexpr const char* kTempPattern = ".credentials.json.XXXXXX";
 
 class UniqueFd {
 public:
@@ -169,7 +171,7 @@ Result<void> FileCredentials::Save(const Secrets& secrets) const {
     }
 
     // mkostemp creates the file new (O_CREAT | O_EXCL) with mode 0600 whatever the umask.
-    std::string pattern = (m_folder / ("." + std::string(kFileName) + ".XXXXXX")).string();
+    std::string pattern = (m_folder / kTempPattern).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         return SystemError("cannot create a file in", m_folder);

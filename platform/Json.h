@@ -117,8 +117,9 @@ T Required(const nlohmann::json& record, const char* name) {
 }
 
 // The field's value, or the fallback if it is missing or null; JsonFieldError if of the wrong type.
+// T is always given (Optional<std::string>(record, "Name", "")): never deduced from the fallback.
 template <typename T>
-T Optional(const nlohmann::json& record, const char* name, T fallback) {
+T Optional(const nlohmann::json& record, const char* name, std::type_identity_t<T> fallback) {
     const nlohmann::json* value = detail::FindField(record, name);
     if (value == nullptr || value->is_null())
         return fallback;

@@ -15,8 +15,8 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +29,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kThreadSanitizer = __has_feature(thread_sanitizer);
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
 
 class TempFolder {
 public:
@@ -49,25 +57,13 @@ public:
 // A program started with pipes on its standard input and output, stopped when this goes.
 class Child {
 public:
-    // Null when the program cannot be started (not installed).
+    // Null when the program is not installed or cannot be started.
     static std::unique_ptr<Child> Start(const std::vector<std::string>& argv,
                                         const std::vector<std::string>& extraEnv) {
-        int toChild[2];
-        int fromChild[2];
-        if (::pipe2(toChild, O_CLOEXEC) != 0)
+        const fs::path program = FindProgram(argv.at(0));
+        if (program.empty())
             return nullptr;
-        if (::pipe2(fromChild, O_CLOEXEC) != 0) {
-            ::close(toChild[0]);
-            ::close(toChild[1]);
-            return nullptr;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-        // Their complaints (fd limits, keyring notices) say nothing about our code.
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
+        // Everything the child needs is built before fork: after it only async-signal-safe calls.
         std::vector<std::string> env = extraEnv;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             std::string_view line(*entry);
@@ -88,17 +84,54 @@ public:
             argp.push_back(arg.data());
         argp.push_back(nullptr);
 
-        pid_t pid = -1;
-        const int failed = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
+        int toChild[2];
+        int fromChild[2];
+        if (::pipe2(toChild, O_CLOEXEC) != 0)
+            return nullptr;
+        if (::pipe2(fromChild, O_CLOEXEC) != 0) {
+            ::close(toChild[0]);
+            ::close(toChild[1]);
+            return nullptr;
+        }
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // Dies with the test even when the test dies first (a sanitizer stop, a crash).
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(127);
+            ::dup2(toChild[0], STDIN_FILENO);
+            ::dup2(fromChild[1], STDOUT_FILENO);
+            // Their complaints (fd limits, keyring notices) say nothing about our code.
+            const int devNull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devNull, STDERR_FILENO);
+            // Nothing else inherited: a daemon holding the death test's pipe would keep its parent waiting.
+            ::close_range(STDERR_FILENO + 1, ~0U, 0);
+            ::execve(program.c_str(), argp.data(), envp.data());
+            ::_exit(127);
+        }
         ::close(toChild[0]);
         ::close(fromChild[1]);
-        if (failed != 0) {
+        if (pid < 0) {
             ::close(toChild[1]);
             ::close(fromChild[0]);
             return nullptr;
         }
         return std::make_unique<Child>(pid, toChild[1], fromChild[0]);
+    }
+
+    // The program's path on PATH, or empty.
+    static fs::path FindProgram(std::string_view name) {
+        const char* path = std::getenv("PATH");
+        std::string_view folders = path != nullptr ? path : "";
+        while (!folders.empty()) {
+            const auto colon = folders.find(':');
+            fs::path candidate = fs::path(folders.substr(0, colon)) / name;
+            if (::access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+            folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
+        }
+        return {};
     }
 
     Child(pid_t pid, int input, int output) : m_pid(pid), m_input(input), m_output(output) {}
@@ -175,19 +208,6 @@ private:
     const char* m_name;
     std::optional<std::string> m_old;
 };
-
-bool OnPath(std::string_view program) {
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path != nullptr ? path : "";
-    while (!folders.empty()) {
-        const auto colon = folders.find(':');
-        const fs::path candidate = fs::path(folders.substr(0, colon)) / program;
-        if (::access(candidate.c_str(), X_OK) == 0)
-            return true;
-        folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
-    }
-    return false;
-}
 
 // A session bus of our own that starts no services on demand, so nothing on the machine answers on it
 // unless a scenario starts it. It is the process's session bus while it lives.
@@ -316,7 +336,10 @@ class CredentialStoreBusDeathTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        if (!OnPath("dbus-daemon"))
+        if (kThreadSanitizer)
+            GTEST_SKIP()
+                << "GLib's D-Bus threads are not built for ThreadSanitizer, which reports their internals";
+        if (Child::FindProgram("dbus-daemon").empty())
             GTEST_SKIP() << "dbus-daemon is not installed";
     }
 };
@@ -326,7 +349,7 @@ TEST_F(CredentialStoreBusDeathTest, BusWithoutSecretServiceMeansTheFile) {
 }
 
 TEST_F(CredentialStoreBusDeathTest, RunningSecretServiceHoldsTheSecrets) {
-    if (!OnPath("gnome-keyring-daemon"))
+    if (Child::FindProgram("gnome-keyring-daemon").empty())
         GTEST_SKIP() << "gnome-keyring-daemon is not installed";
     EXPECT_EXIT(ExitWith(RunningSecretService()), ::testing::ExitedWithCode(0), "");
 }
