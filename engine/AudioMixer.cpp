@@ -1,8 +1,10 @@
 #include "engine/AudioMixer.h"
 
 #include "engine/AudioLock.h"
+#include "engine/MainThread.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace morvik::engine {
@@ -32,6 +34,7 @@ const AudioMixer::Parameter* AudioMixer::FindParameter(std::string_view name) co
 }
 
 bool AudioMixer::AddGroup(std::string name, std::string_view parent) {
+    assert(MainThread::IsMainThread());
     int parentIndex = IndexOf(parent);
     if (name.empty() || parentIndex < 0 || IndexOf(name) >= 0)
         return false;
@@ -46,6 +49,7 @@ bool AudioMixer::HasGroup(std::string_view name) const {
 }
 
 bool AudioMixer::SetGroupVolume(std::string_view group, float decibels) {
+    assert(MainThread::IsMainThread());
     int index = IndexOf(group);
     if (index < 0)
         return false;
@@ -64,6 +68,7 @@ std::optional<float> AudioMixer::GroupVolume(std::string_view group) const {
 }
 
 bool AudioMixer::ExposeParameter(std::string name, std::string_view group) {
+    assert(MainThread::IsMainThread());
     int index = IndexOf(group);
     if (name.empty() || index < 0 || FindParameter(name))
         return false;

@@ -36,6 +36,8 @@ struct MemoryReader {
 mpg123_ssize_t ReadMemory(void* handle, void* buffer, size_t size) {
     auto& reader = *static_cast<MemoryReader*>(handle);
     size_t count = std::min(size, reader.bytes.size() - reader.position);
+    if (count == 0)
+        return 0;
     std::memcpy(buffer, reader.bytes.data() + reader.position, count);
     reader.position += count;
     return static_cast<mpg123_ssize_t>(count);
@@ -151,10 +153,11 @@ Result<PcmAudio> Mp3Codec::Decode(std::span<const uint8_t> bytes) {
             audio.sampleRate = static_cast<int>(rate);
             audio.channels = channels;
         }
-        size_t count = done / sizeof(float);
-        size_t oldSize = audio.samples.size();
-        audio.samples.resize(oldSize + count);
-        std::memcpy(audio.samples.data() + oldSize, block.data(), count * sizeof(float));
+        if (size_t count = done / sizeof(float); count > 0) {
+            size_t oldSize = audio.samples.size();
+            audio.samples.resize(oldSize + count);
+            std::memcpy(audio.samples.data() + oldSize, block.data(), count * sizeof(float));
+        }
         if (status == MPG123_DONE)
             break;
         if (status != MPG123_OK && status != MPG123_NEW_FORMAT)

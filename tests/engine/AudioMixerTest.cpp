@@ -53,7 +53,7 @@ TEST_F(AudioMixerTest, GroupVolumesInDecibelsScaleTheMix) {
         float peak;
     };
     const Case cases[] = {
-        {"unity", 0, 0, "Music", 1, false, 0.5f},
+        {"0 dB", 0, 0, "Music", 1, false, 0.5f},
         {"-6 dB halves", 0, -6.0206f, "Music", 1, false, 0.25f},
         {"+3 dB", 0, 3, "Music", 1, false, 0.7063f},
         {"-80 dB silences", 0, -80, "Music", 1, false, 0.0f},

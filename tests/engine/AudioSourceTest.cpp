@@ -167,4 +167,24 @@ TEST(AudioSystemLifetime, EachEngineGetsItsOwnAudioSystem) {
     EXPECT_FALSE(AudioSystem::Get().mixer().HasGroup("Music"));
 }
 
+TEST(AudioSystemLifetime, SurvivesOtherSystemsComingAndGoing) {
+    test::Harness h;
+    auto before = h.engine().AddSystem(FramePhase::Input, [] {});
+    auto& audio = AudioSystem::Get();
+    auto after = h.engine().AddSystem(FramePhase::Input, [] {});
+    // Removing systems around the audio tick moves it inside the engine's list.
+    h.engine().RemoveSystem(before);
+    h.Step();
+    h.engine().RemoveSystem(after);
+    h.Step();
+    ASSERT_EQ(AudioSystem::IfExists(), &audio);
+
+    auto& source = h.scene().CreateObject("speaker").AddComponent<AudioSource>();
+    auto clip = test::SineClip(440, 0.5);
+    source.SetClip(clip.get());
+    source.Play();
+    h.Advance(0.5);
+    EXPECT_FALSE(source.isPlaying()) << "still ticked";
+}
+
 } // namespace
