@@ -1,0 +1,33 @@
+#pragma once
+// The start-up record: nine fields separated by "^#22%Q4/(^", read whole before anything is applied,
+// so a bad record leaves the shared state untouched.
+
+#include "platform/Result.h"
+#include "startup/VersionGate.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace morvik::startup {
+
+inline constexpr std::string_view kRecordSeparator = "^#22%Q4/(^";
+
+struct StartupRecord {
+    std::string menuIp;      // 0
+    Version minVersion{};    // 1
+    Version latestVersion{}; // 2
+    bool isDay = false;      // 3: only "1" is day
+    std::string error;       // 4: a message to show, or "null"
+    int32_t eventId = 0;     // 5
+    int32_t adService = 0;   // 6
+    std::string password;    // 8: the socket password
+
+    // Writes the fields into IpPort in the order the loading screen applies them.
+    void Apply() const;
+};
+
+// Never logs: the record carries the socket password.
+Result<StartupRecord> ParseStartupRecord(std::string_view plainText);
+
+} // namespace morvik::startup
