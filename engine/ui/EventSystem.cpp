@@ -57,6 +57,18 @@ bool Execute(GameObject* object, Fn&& fn) {
 
 } // namespace
 
+void EventSystem::Post(const PointerEvent& event) {
+    m_queue.emplace_back(std::in_place_type<PointerEvent>, event);
+}
+
+void EventSystem::Post(const KeyEvent& event) {
+    m_queue.emplace_back(std::in_place_type<KeyEvent>, event);
+}
+
+void EventSystem::Post(TextInputEvent event) {
+    m_queue.emplace_back(std::in_place_type<TextInputEvent>, std::move(event));
+}
+
 void EventSystem::SetSelected(Selectable* selectable) {
     Selectable* old = m_selected.Get();
     if (old == selectable)

@@ -30,7 +30,9 @@ class EventSystem final : public Component {
 public:
     static EventSystem* current() { return s_current; }
 
-    void Post(InputEvent event) { m_queue.push_back(std::move(event)); }
+    void Post(const PointerEvent& event);
+    void Post(const KeyEvent& event);
+    void Post(TextInputEvent event);
     size_t pendingEvents() const { return m_queue.size(); }
 
     float dragThreshold() const { return m_dragThreshold; }

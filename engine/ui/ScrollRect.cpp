@@ -155,7 +155,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
     RectTransform* content = m_content.Get();
     if (!content || !isActiveAndEnabled())
         return;
-    m_pointerStart = viewport().WorldToLocal(event.position);
+    // From where the press began, so the content stays under the finger once the threshold is passed.
+    m_pointerStart = viewport().WorldToLocal(event.pressPosition);
     m_contentStart = content->anchoredPosition();
     m_dragging = true;
 }

@@ -10,8 +10,12 @@ namespace morvik::engine::ui {
 
 void Selectable::SetInteractable(bool interactable) {
     m_interactable = interactable;
-    if (!interactable)
+    if (!interactable) {
         m_pressed = false;
+        // A widget the player can no longer use gives up the selection (an input field its focus).
+        if (auto* events = EventSystem::current(); events && m_selected)
+            events->SetSelected(nullptr);
+    }
     ApplyTint();
 }
 
@@ -29,6 +33,10 @@ void Selectable::SetColors(const ColorBlock& colors) {
 
 bool Selectable::IsInteractable() const {
     return m_interactable && isActiveAndEnabled() && CanvasGroup::EffectiveInteractable(gameObject());
+}
+
+RectTransform& Selectable::rectTransform() const {
+    return RectTransform::Of(gameObject());
 }
 
 void Selectable::OnPointerDown(PointerEventData& /*event*/) {

@@ -14,6 +14,8 @@
 
 namespace morvik::engine::ui {
 
+class RectTransform;
+
 struct ColorBlock {
     Color normal{1, 1, 1, 1};
     Color pressed{0.78f, 0.78f, 0.78f, 1};
@@ -32,6 +34,7 @@ public:
     void SetColors(const ColorBlock& colors);
 
     bool IsInteractable() const;
+    RectTransform& rectTransform() const;
     bool pressed() const { return m_pressed; }
     bool selected() const { return m_selected; }
 
