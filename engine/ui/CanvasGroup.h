@@ -19,18 +19,26 @@ public:
     // Clamped to 0..1.
     void SetAlpha(float alpha);
     bool interactable() const { return m_interactable; }
-    void SetInteractable(bool interactable) { m_interactable = interactable; }
+    // Selectables below update their tint at once.
+    void SetInteractable(bool interactable);
     bool blocksRaycasts() const { return m_blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { m_ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     // The combined settings at an object, from the live groups on it and above it.
     static float EffectiveAlpha(const GameObject& object);
     static bool EffectiveInteractable(const GameObject& object);
     static bool EffectiveBlocksRaycasts(const GameObject& object);
 
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void InteractabilityChanged();
+
     float m_alpha = 1;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;

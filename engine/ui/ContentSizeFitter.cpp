@@ -28,6 +28,16 @@ void ContentSizeFitter::Awake() {
     RectTransform::Of(gameObject());
 }
 
+void ContentSizeFitter::OnEnable() {
+    RectTransform::BindPart<ContentSizeFitter>(*this, &WidgetParts::fitter, true);
+    SetDirty();
+}
+
+void ContentSizeFitter::OnDisable() {
+    RectTransform::BindPart<ContentSizeFitter>(*this, &WidgetParts::fitter, false);
+    SetDirty();
+}
+
 void ContentSizeFitter::SetDirty() {
     if (auto* rect = gameObject().GetComponent<RectTransform>())
         Layout::MarkDirty(*rect);

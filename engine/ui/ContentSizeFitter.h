@@ -24,8 +24,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { SetDirty(); }
-    void OnDisable() override { SetDirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void SetDirty();

@@ -5,10 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 #include <vector>
 
@@ -21,28 +19,6 @@ struct DrawListBuilder::Context {
 };
 
 namespace {
-
-struct Parts {
-    Graphic* graphic = nullptr;
-    Mask* mask = nullptr;
-    CanvasGroup* group = nullptr;
-};
-
-Parts FindParts(const GameObject& object) {
-    Parts parts;
-    for (auto& component : object.components()) {
-        Component* c = component.get();
-        if (!c->isActiveAndEnabled())
-            continue;
-        if (!parts.graphic && (parts.graphic = dynamic_cast<Graphic*>(c)))
-            continue;
-        if (!parts.mask && (parts.mask = dynamic_cast<Mask*>(c)))
-            continue;
-        if (!parts.group)
-            parts.group = dynamic_cast<CanvasGroup*>(c);
-    }
-    return parts;
-}
 
 // The rect as the renderer draws it: unrotated about the pivot, scaled, on screen.
 void Place(DrawCommand& command, const WorldPlacement& placement, float rotation) {
@@ -59,26 +35,12 @@ void Place(DrawCommand& command, const WorldPlacement& placement, float rotation
 
 void Emit(const Graphic& graphic, const GameObject& object, const WorldPlacement& placement, float rotation,
           float alpha, DrawList& out) {
-    DrawKind kind = DrawKind::Rect;
-    auto* image = dynamic_cast<const Image*>(&graphic);
-    auto* text = image ? nullptr : dynamic_cast<const Text*>(&graphic);
-    if (image && image->sprite)
-        kind = DrawKind::Image;
-    else if (text)
-        kind = DrawKind::Text;
-    DrawCommand& command = out.Add(kind);
+    DrawCommand& command = out.Add(DrawKind::Rect);
+    graphic.FillCommand(command);
     command.objectId = object.id();
     Place(command, placement, rotation);
     command.color = graphic.drawColor();
     command.alpha = alpha;
-    if (image) {
-        command.image = ImageDraw{image->sprite,          image->type(),       image->fillMethod(),
-                                  image->fillOrigin(),    image->fillAmount(), image->fillClockwise(),
-                                  image->preserveAspect()};
-    } else if (text) {
-        command.text = TextDraw{text->shownText(), text->fontSize(), text->alignment(), text->bestFit(),
-                                text->minSize(),   text->maxSize(),  text->richText()};
-    }
 }
 
 } // namespace
@@ -99,7 +61,7 @@ void DrawListBuilder::Build(DrawList& out) {
 void DrawListBuilder::Walk(RectTransform& rect, const WorldPlacement& placement, const Context& outer,
                            DrawList& out) {
     GameObject& object = rect.gameObject();
-    Parts parts = FindParts(object);
+    const WidgetParts& parts = rect.parts();
     Context context = outer;
     if (parts.group)
         context.alpha = parts.group->alpha() * (parts.group->ignoreParentGroups() ? 1 : outer.alpha);
@@ -118,11 +80,8 @@ void DrawListBuilder::Walk(RectTransform& rect, const WorldPlacement& placement,
         push.rect = context.clip;
         push.alpha = context.alpha;
     }
-    for (auto& child : object.children()) {
-        if (!child->activeSelf())
-            continue;
-        auto* childRect = child->GetComponent<RectTransform>();
-        if (!childRect)
+    for (RectTransform* childRect : rect.childRects()) {
+        if (!childRect || !childRect->gameObject().activeSelf())
             continue;
         Context inner = context;
         inner.rotation += childRect->rotation();

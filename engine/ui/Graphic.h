@@ -9,6 +9,7 @@
 namespace morvik::engine::ui {
 
 class RectTransform;
+struct DrawCommand;
 
 class Graphic : public Component {
 public:
@@ -23,8 +24,16 @@ public:
 
     RectTransform& rectTransform() const;
 
+    // What layout groups and fitters are told this graphic wants (none by default).
+    virtual Vector2 PreferredSize() const { return {}; }
+    // Describes this graphic to the renderer: kind and its own fields (geometry and alpha are set by the
+    // builder). A plain rectangle of the colour by default.
+    virtual void FillCommand(DrawCommand& command) const;
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Color m_color{};

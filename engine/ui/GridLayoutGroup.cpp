@@ -61,7 +61,7 @@ int GridLayoutGroup::CellsThatFit(Axis axis) const {
     float step = m_cellSize[axis] + m_spacing[axis];
     if (step <= 0)
         return INT_MAX;
-    float size = rectTransform().rect().size()[axis];
+    float size = rectSize()[axis];
     // The small slack keeps an exact fit from losing a cell to rounding.
     return std::max(
         1, static_cast<int>(std::floor((size - padding().along(axis) + m_spacing[axis] + 0.001f) / step)));

@@ -1,8 +1,17 @@
 #include "engine/ui/Image.h"
 
+#include "engine/ui/DrawList.h"
+
 #include <cmath>
 
 namespace morvik::engine::ui {
+
+void Image::FillCommand(DrawCommand& command) const {
+    // Without a sprite an image is a plain rectangle of its colour.
+    command.kind = sprite ? DrawKind::Image : DrawKind::Rect;
+    command.image = ImageDraw{sprite,       m_type,          m_fillMethod,    m_fillOrigin,
+                              m_fillAmount, m_fillClockwise, m_preserveAspect};
+}
 
 void Image::SetFillMethod(FillMethod method) {
     m_fillMethod = method;

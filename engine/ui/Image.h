@@ -42,6 +42,8 @@ public:
     bool preserveAspect() const { return m_preserveAspect; }
     void SetPreserveAspect(bool preserve) { m_preserveAspect = preserve; }
 
+    void FillCommand(DrawCommand& command) const override;
+
 private:
     ImageType m_type = ImageType::Simple;
     FillMethod m_fillMethod = FillMethod::Radial360;

@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -13,21 +13,12 @@ namespace morvik::engine::ui {
 
 namespace {
 
-template <typename T>
-T* Live(const RectTransform& rect) {
-    T* component = rect.gameObject().GetComponent<T>();
-    return component && component->isActiveAndEnabled() ? component : nullptr;
-}
-
 // The children of `rect` that are laid out: active, with a RectTransform.
 template <typename Fn>
 void ForEachChild(RectTransform& rect, Fn&& fn) {
-    for (auto& child : rect.gameObject().children()) {
-        if (!child->activeSelf())
-            continue;
-        if (auto* childRect = child->GetComponent<RectTransform>())
-            fn(*childRect);
-    }
+    for (RectTransform* child : rect.childRects())
+        if (child && child->gameObject().activeSelf())
+            fn(*child);
 }
 
 } // namespace
@@ -37,7 +28,7 @@ void Layout::MarkDirty(RectTransform& rect) {
     if (s_rebuilding)
         return;
     RectTransform* root = &rect;
-    for (RectTransform* parent = rect.parentRect(); parent && Live<LayoutGroup>(*parent);
+    for (RectTransform* parent = rect.parentRect(); parent && parent->parts().layoutGroup;
          parent = parent->parentRect())
         root = parent;
     root->m_layoutDirty = true;
@@ -74,19 +65,22 @@ void Layout::Rebuild(RectTransform& root) {
 }
 
 void Layout::CalculateInputs(RectTransform& rect, Axis axis) {
-    LayoutGroup* group = Live<LayoutGroup>(rect);
+    LayoutGroup* group = rect.parts().layoutGroup;
     if (group && axis == Axis::Horizontal)
         group->CollectChildren();
     ForEachChild(rect, [axis](RectTransform& child) { CalculateInputs(child, axis); });
-    if (group)
+    if (group) {
+        // The width may have changed in the horizontal placement; heights may depend on it.
+        group->m_rectSize = rect.rect().size();
         group->CalculateLayoutInput(axis);
+    }
 }
 
 void Layout::Control(RectTransform& rect, Axis axis, bool last) {
-    if (auto* fitter = Live<ContentSizeFitter>(rect))
+    if (ContentSizeFitter* fitter = rect.parts().fitter)
         fitter->SetLayout(axis);
-    LayoutGroup* group = Live<LayoutGroup>(rect);
-    if (group) {
+    if (LayoutGroup* group = rect.parts().layoutGroup) {
+        group->m_rectSize = rect.rect().size();
         group->SetLayout(axis);
         if (last)
             group->EndRebuild();
@@ -99,32 +93,30 @@ void Layout::Control(RectTransform& rect, Axis axis, bool last) {
 }
 
 float Layout::GetMinSize(const RectTransform& rect, Axis axis) {
-    auto* element = Live<LayoutElement>(rect);
-    if (element && element->minSize(axis) >= 0)
-        return element->minSize(axis);
-    auto* group = Live<LayoutGroup>(rect);
-    return group ? group->minSize(axis) : 0;
+    const WidgetParts& parts = rect.parts();
+    if (parts.element && parts.element->minSize(axis) >= 0)
+        return parts.element->minSize(axis);
+    return parts.layoutGroup ? parts.layoutGroup->minSize(axis) : 0;
 }
 
 float Layout::GetPreferredSize(const RectTransform& rect, Axis axis) {
+    const WidgetParts& parts = rect.parts();
     float min = GetMinSize(rect, axis);
-    auto* element = Live<LayoutElement>(rect);
-    if (element && element->preferredSize(axis) >= 0)
-        return std::max(min, element->preferredSize(axis));
+    if (parts.element && parts.element->preferredSize(axis) >= 0)
+        return std::max(min, parts.element->preferredSize(axis));
     float preferred = 0;
-    if (auto* group = Live<LayoutGroup>(rect))
-        preferred = group->preferredSize(axis);
-    if (auto* text = Live<Text>(rect))
-        preferred = std::max(preferred, text->PreferredSize()[axis]);
+    if (parts.layoutGroup)
+        preferred = parts.layoutGroup->preferredSize(axis);
+    if (parts.graphic)
+        preferred = std::max(preferred, parts.graphic->PreferredSize()[axis]);
     return std::max(min, preferred);
 }
 
 float Layout::GetFlexibleSize(const RectTransform& rect, Axis axis) {
-    auto* element = Live<LayoutElement>(rect);
-    if (element && element->flexibleSize(axis) >= 0)
-        return element->flexibleSize(axis);
-    auto* group = Live<LayoutGroup>(rect);
-    return group ? group->flexibleSize(axis) : 0;
+    const WidgetParts& parts = rect.parts();
+    if (parts.element && parts.element->flexibleSize(axis) >= 0)
+        return parts.element->flexibleSize(axis);
+    return parts.layoutGroup ? parts.layoutGroup->flexibleSize(axis) : 0;
 }
 
 } // namespace morvik::engine::ui

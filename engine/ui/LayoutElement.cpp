@@ -34,6 +34,20 @@ void LayoutElement::SetFlexibleSize(Axis axis, float value) {
     SetDirty();
 }
 
+void LayoutElement::Awake() {
+    RectTransform::Of(gameObject());
+}
+
+void LayoutElement::OnEnable() {
+    RectTransform::BindPart<LayoutElement>(*this, &WidgetParts::element, true);
+    SetDirty();
+}
+
+void LayoutElement::OnDisable() {
+    RectTransform::BindPart<LayoutElement>(*this, &WidgetParts::element, false);
+    SetDirty();
+}
+
 void LayoutElement::SetDirty() {
     if (auto* rect = gameObject().GetComponent<RectTransform>())
         Layout::MarkDirty(*rect);

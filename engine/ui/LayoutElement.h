@@ -29,8 +29,9 @@ public:
     void SetFlexibleHeight(float value) { SetFlexibleSize(Axis::Vertical, value); }
 
 protected:
-    void OnEnable() override { SetDirty(); }
-    void OnDisable() override { SetDirty(); }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void SetDirty();

@@ -29,6 +29,16 @@ void LayoutGroup::Awake() {
     RectTransform::Of(gameObject());
 }
 
+void LayoutGroup::OnEnable() {
+    RectTransform::BindPart<LayoutGroup>(*this, &WidgetParts::layoutGroup, true);
+    SetDirty();
+}
+
+void LayoutGroup::OnDisable() {
+    RectTransform::BindPart<LayoutGroup>(*this, &WidgetParts::layoutGroup, false);
+    SetDirty();
+}
+
 void LayoutGroup::SetDirty() {
     if (auto* rect = gameObject().GetComponent<RectTransform>())
         Layout::MarkDirty(*rect);
@@ -53,14 +63,10 @@ uint64_t LayoutGroup::ChildrenSignature() const {
 
 void LayoutGroup::CollectChildren() {
     m_rectChildren.clear();
-    for (auto& child : gameObject().children()) {
-        if (!child->activeSelf())
+    for (RectTransform* rect : rectTransform().childRects()) {
+        if (!rect || !rect->gameObject().activeSelf())
             continue;
-        auto* rect = child->GetComponent<RectTransform>();
-        if (!rect)
-            continue;
-        auto* element = child->GetComponent<LayoutElement>();
-        if (element && element->isActiveAndEnabled() && element->ignoreLayout())
+        if (const LayoutElement* element = rect->parts().element; element && element->ignoreLayout())
             continue;
         m_rectChildren.push_back(rect);
     }
@@ -80,7 +86,7 @@ float LayoutGroup::AlignmentOnAxis(Axis axis) const {
 
 float LayoutGroup::GetStartOffset(Axis axis, float requiredSpaceWithoutPadding) const {
     float requiredSpace = requiredSpaceWithoutPadding + m_padding.along(axis);
-    float availableSpace = rectTransform().rect().size()[axis];
+    float availableSpace = m_rectSize[axis];
     float surplus = availableSpace - requiredSpace;
     float start = axis == Axis::Horizontal ? m_padding.left : m_padding.top;
     return start + surplus * AlignmentOnAxis(axis);

@@ -46,11 +46,13 @@ public:
     virtual void SetLayout(Axis axis) = 0;
 
     RectTransform& rectTransform() const;
+    // The group's own size, as Layout measured it just before the current pass.
+    Vector2 rectSize() const { return m_rectSize; }
 
 protected:
     void Awake() override;
-    void OnEnable() override { SetDirty(); }
-    void OnDisable() override { SetDirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
     void SetDirty();
@@ -77,6 +79,7 @@ private:
     Vector2 m_totalMin{};
     Vector2 m_totalPreferred{};
     Vector2 m_totalFlexible{};
+    Vector2 m_rectSize{};
     std::vector<RectTransform*> m_rectChildren;
     uint64_t m_childrenSignature = 0;
 };

@@ -67,7 +67,7 @@ void LinearLayoutGroup::CalculateLayoutInput(Axis axis) {
 }
 
 void LinearLayoutGroup::SetLayout(Axis axis) {
-    float size = rectTransform().rect().size()[axis];
+    float size = rectSize()[axis];
     bool control = m_controlSize[axis] != 0;
     float alignment = AlignmentOnAxis(axis);
     const auto& children = rectChildren();

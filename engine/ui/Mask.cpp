@@ -8,4 +8,12 @@ void Mask::Awake() {
     RectTransform::Of(gameObject());
 }
 
+void Mask::OnEnable() {
+    RectTransform::BindPart<Mask>(*this, &WidgetParts::mask, true);
+}
+
+void Mask::OnDisable() {
+    RectTransform::BindPart<Mask>(*this, &WidgetParts::mask, false);
+}
+
 } // namespace morvik::engine::ui

@@ -14,6 +14,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool m_showMaskGraphic = true;

@@ -11,14 +11,6 @@
 
 namespace morvik::engine::ui {
 
-namespace {
-template <typename T>
-T* Live(const GameObject& object) {
-    T* component = object.GetComponent<T>();
-    return component && component->isActiveAndEnabled() ? component : nullptr;
-}
-} // namespace
-
 GameObject* Raycaster::Raycast(Vector2 screenPoint) {
     std::vector<Canvas*> canvases;
     Canvas::CollectSorted(canvases);
@@ -34,24 +26,22 @@ GameObject* Raycaster::Raycast(Vector2 screenPoint) {
 GameObject* Raycaster::HitIn(RectTransform& rect, const WorldPlacement& placement, Vector2 world,
                              bool blocks) {
     GameObject& object = rect.gameObject();
-    if (auto* group = Live<CanvasGroup>(object))
+    const WidgetParts& parts = rect.parts();
+    if (const CanvasGroup* group = parts.group)
         blocks = (group->ignoreParentGroups() || blocks) && group->blocksRaycasts();
-    if (Live<Mask>(object) && !placement.localToWorld.MapRect(placement.rect).Contains(world))
+    if (parts.mask && !placement.localToWorld.MapRect(placement.rect).Contains(world))
         return nullptr;
-    auto& children = object.children();
+    auto& children = rect.childRects();
     for (size_t i = children.size(); i-- > 0;) {
-        GameObject& child = *children[i];
-        if (!child.activeSelf())
-            continue;
-        auto* childRect = child.GetComponent<RectTransform>();
-        if (!childRect)
+        RectTransform* childRect = children[i];
+        if (!childRect || !childRect->gameObject().activeSelf())
             continue;
         if (GameObject* hit = HitIn(*childRect, childRect->PlaceIn(placement), world, blocks))
             return hit;
     }
     if (!blocks)
         return nullptr;
-    auto* graphic = Live<Graphic>(object);
+    const Graphic* graphic = parts.graphic;
     if (!graphic || !graphic->raycastTarget())
         return nullptr;
     Vector2 local = placement.localToWorld.Inverse().Apply(world);

@@ -2,7 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 
 namespace morvik::engine::ui {
 
@@ -161,12 +167,63 @@ RectTransform& RectTransform::Of(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
+void RectTransform::RescanParts() {
+    for (auto& component : gameObject().components()) {
+        Component* c = component.get();
+        if (!c->isActiveAndEnabled())
+            continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(c))
+            m_parts.graphic = graphic;
+        else if (auto* mask = dynamic_cast<Mask*>(c))
+            m_parts.mask = mask;
+        else if (auto* group = dynamic_cast<CanvasGroup*>(c))
+            m_parts.group = group;
+        else if (auto* layoutGroup = dynamic_cast<LayoutGroup*>(c))
+            m_parts.layoutGroup = layoutGroup;
+        else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c))
+            m_parts.fitter = fitter;
+        else if (auto* element = dynamic_cast<LayoutElement*>(c))
+            m_parts.element = element;
+    }
+}
+
+const std::vector<RectTransform*>& RectTransform::childRects() const {
+    auto& children = gameObject().children();
+    bool valid = m_childRectsValid && m_childIds.size() == children.size();
+    for (size_t i = 0; valid && i < children.size(); ++i)
+        valid = m_childIds[i] == children[i]->id();
+    if (!valid) {
+        m_childRects.clear();
+        m_childIds.clear();
+        for (auto& child : children) {
+            m_childIds.push_back(child->id());
+            m_childRects.push_back(child->GetComponent<RectTransform>());
+        }
+        m_childRectsValid = true;
+    }
+    return m_childRects;
+}
+
+void RectTransform::LeaveParentCache() {
+    if (GameObject* parent = gameObject().parent())
+        if (auto* rect = parent->GetComponent<RectTransform>())
+            rect->m_childRectsValid = false;
+}
+
+void RectTransform::OnDestroy() {
+    // A disabled rect is destroyed without OnDisable; its parent must not keep it.
+    LeaveParentCache();
+}
+
 void RectTransform::OnEnable() {
+    LeaveParentCache();
+    RescanParts();
     // A child coming or going changes its parent group's layout.
     Layout::MarkDirty(*this);
 }
 
 void RectTransform::OnDisable() {
+    LeaveParentCache();
     Layout::MarkDirty(*this);
 }
 

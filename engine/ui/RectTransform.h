@@ -14,11 +14,30 @@
 #include "engine/ui/Geometry.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace morvik::engine::ui {
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
 class Layout;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
+
+// The widget components on the same object. Each registers itself here while it is live, so the walks
+// over the tree (layout, raycasts, drawing) find them without searching the object's components.
+struct WidgetParts {
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    CanvasGroup* group = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutElement* element = nullptr;
+};
 
 // A rect and the map from its space to world space, as a walk down the tree carries them.
 struct WorldPlacement {
@@ -75,18 +94,38 @@ public:
     // Finds the RectTransform of an object, adding one if it has none.
     static RectTransform& Of(GameObject& object);
 
+    const WidgetParts& parts() const { return m_parts; }
+    // The RectTransform of each child object, in sibling order; null for a child without one.
+    // Cached against the children list, so walks over the tree need not search components.
+    const std::vector<RectTransform*>& childRects() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class Layout;
     friend class Canvas;
+    friend class CanvasGroup;
+    friend class ContentSizeFitter;
+    friend class Graphic;
+    friend class LayoutElement;
+    friend class LayoutGroup;
+    friend class Mask;
+
+    // Sets (live) or clears a part's slot on the RectTransform of the part's object.
+    template <typename T>
+    static void BindPart(T& part, T* WidgetParts::*slot, bool live);
+    // Finds the live parts already on the object (a RectTransform added after them).
+    void RescanParts();
 
     // A root canvas's rect and map come from the screen size and its scale factor.
     bool IsCanvasRoot() const;
     Rect RootParentRect() const;
     void SizeChanged();
+    // Tells the parent's RectTransform that its cached child rects are stale.
+    void LeaveParentCache();
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
@@ -99,6 +138,22 @@ private:
     // This subtree must be laid out again / some subtree below must.
     bool m_layoutDirty = false;
     bool m_childLayoutDirty = false;
+    WidgetParts m_parts;
+
+    mutable std::vector<RectTransform*> m_childRects;
+    mutable std::vector<uint64_t> m_childIds;
+    mutable bool m_childRectsValid = false;
 };
+
+template <typename T>
+void RectTransform::BindPart(T& part, T* WidgetParts::*slot, bool live) {
+    auto* rect = part.gameObject().template GetComponent<RectTransform>();
+    if (!rect)
+        return;
+    if (live)
+        rect->m_parts.*slot = &part;
+    else if (rect->m_parts.*slot == &part)
+        rect->m_parts.*slot = nullptr;
+}
 
 } // namespace morvik::engine::ui

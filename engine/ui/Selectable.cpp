@@ -67,8 +67,7 @@ void Selectable::Awake() {
         m_targetGraphic = Handle<Graphic>(gameObject().GetComponent<Graphic>());
 }
 
-void Selectable::Update() {
-    // Polled: a CanvasGroup above may change at any time and tells nobody.
+void Selectable::OnEnable() {
     ApplyTint();
 }
 

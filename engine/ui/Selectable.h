@@ -2,6 +2,9 @@
 // Selectable: the base of the widgets a player operates (Button, Toggle, Slider, InputField): the
 // interactable flag, the graphic it tints to show its state, and selection by the event system.
 //
+// The tint follows the state: normal, pressed, or disabled (own flag or a CanvasGroup above). Moving a
+// selectable under a different CanvasGroup does not retint it until something changes; call ApplyTint.
+//
 // A selectable reacts only while IsInteractable: its own flag is on, it is live, and every CanvasGroup
 // above it lets it. A non-interactable one still catches the pointer (its graphic is hit), so a press
 // on it does nothing and does not reach what lies beneath.
@@ -45,11 +48,14 @@ public:
     virtual void OnSelect();
     virtual void OnDeselect();
 
+    // Tints the target graphic for the current state. Called on every change of state, including by a
+    // CanvasGroup above whose interactability changes.
+    void ApplyTint();
+
 protected:
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
-    void ApplyTint();
 
 private:
     Handle<Graphic> m_targetGraphic;

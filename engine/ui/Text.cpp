@@ -1,9 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Utf8.h"
 
 #include <algorithm>
 
@@ -13,8 +13,9 @@ namespace {
 struct Hooks {
     Text::Shaper shaper;
     Text::Measurer measurer;
-    // Shown texts made with another shaper are stale; 0 is never current.
+    // Shown texts made with another shaper, sizes from another measurer, are stale; 0 is never current.
     uint64_t shaperGeneration = 1;
+    uint64_t measurerGeneration = 1;
 };
 Hooks& TextHooks() {
     static Hooks hooks;
@@ -69,15 +70,27 @@ void Text::SetRtl(bool rtl) {
 
 void Text::Changed() {
     m_shownGeneration = 0;
+    m_preferredGeneration = 0;
     if (auto* rect = gameObject().GetComponent<RectTransform>())
         Layout::MarkDirty(*rect);
 }
 
 Vector2 Text::PreferredSize() const {
     Hooks& hooks = TextHooks();
-    if (hooks.measurer)
-        return hooks.measurer(shownText(), m_fontSize, m_richText);
-    return EstimateSize(shownText(), m_fontSize, m_richText);
+    // A new measurer or a new shaper (which changes what is shown) both make the size stale.
+    uint64_t key = hooks.measurerGeneration | (hooks.shaperGeneration << 32);
+    if (m_preferredGeneration != key) {
+        m_preferred = hooks.measurer ? hooks.measurer(shownText(), m_fontSize, m_richText)
+                                     : EstimateSize(shownText(), m_fontSize, m_richText);
+        m_preferredGeneration = key;
+    }
+    return m_preferred;
+}
+
+void Text::FillCommand(DrawCommand& command) const {
+    command.kind = DrawKind::Text;
+    command.text =
+        TextDraw{shownText(), m_fontSize, m_alignment, m_bestFit, m_minSize, m_maxSize, m_richText};
 }
 
 void Text::SetShaper(Shaper shaper) {
@@ -87,6 +100,7 @@ void Text::SetShaper(Shaper shaper) {
 
 void Text::SetMeasurer(Measurer measurer) {
     TextHooks().measurer = std::move(measurer);
+    ++TextHooks().measurerGeneration;
 }
 
 Vector2 Text::EstimateSize(std::string_view shown, int fontSize, bool richText) {
@@ -94,17 +108,20 @@ Vector2 Text::EstimateSize(std::string_view shown, int fontSize, bool richText) 
     size_t lines = 1;
     size_t current = 0;
     bool inTag = false;
-    for (char32_t cp : Utf8Decode(shown)) {
-        if (richText && cp == U'<')
+    for (char byte : shown) {
+        // Continuation bytes are part of the character before; an estimate need not decode.
+        if ((static_cast<unsigned char>(byte) & 0xC0) == 0x80)
+            continue;
+        if (richText && byte == '<')
             inTag = true;
-        if (cp == U'\n') {
+        if (byte == '\n') {
             longest = std::max(longest, current);
             current = 0;
             ++lines;
         } else if (!inTag) {
             ++current;
         }
-        if (richText && cp == U'>')
+        if (richText && byte == '>')
             inTag = false;
     }
     longest = std::max(longest, current);

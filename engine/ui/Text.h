@@ -43,7 +43,8 @@ public:
     bool rtl() const { return m_rtl; }
     void SetRtl(bool rtl);
 
-    Vector2 PreferredSize() const;
+    Vector2 PreferredSize() const override;
+    void FillCommand(DrawCommand& command) const override;
 
     static void SetShaper(Shaper shaper);
     static void SetMeasurer(Measurer measurer);
@@ -64,6 +65,8 @@ private:
 
     mutable std::string m_shown;
     mutable uint64_t m_shownGeneration = 0;
+    mutable Vector2 m_preferred{};
+    mutable uint64_t m_preferredGeneration = 0;
 };
 
 } // namespace morvik::engine::ui

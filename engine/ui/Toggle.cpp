@@ -28,6 +28,7 @@ void Toggle::OnPointerClick(PointerEventData& /*event*/) {
 }
 
 void Toggle::OnEnable() {
+    Selectable::OnEnable();
     if (ToggleGroup* group = m_group.Get())
         group->Register(*this);
     ShowGraphic();
