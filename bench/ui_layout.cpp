@@ -21,7 +21,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
+
+// Counts heap allocations so the benchmarks can report how many a frame makes (a steady frame: none).
+namespace {
+size_t g_allocations = 0;
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace morvik::engine;
 using namespace morvik::engine::ui;
@@ -101,7 +121,9 @@ struct Fixture {
     }
 };
 
-void Report(benchmark::State& state, const Fixture& f) {
+void Report(benchmark::State& state, const Fixture& f, size_t allocationsBefore) {
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(g_allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["widgets"] = kRows * 5;
     state.counters["commands"] = static_cast<double>(f.list.size());
     state.SetLabel("time per frame");
@@ -111,39 +133,43 @@ void Report(benchmark::State& state, const Fixture& f) {
 void BM_UiRelayoutAndDrawList(benchmark::State& state) {
     Fixture f;
     int n = 0;
+    size_t allocations = g_allocations;
     for (auto _ : state) {
         f.screen.firstName->SetText(n++ % 2 ? "Player 0" : "Player zero");
         f.Step();
     }
-    Report(state, f);
+    Report(state, f, allocations);
 }
 
 // Nothing changed: the frame, the dirty checks and the draw list.
 void BM_UiSteadyFrame(benchmark::State& state) {
     Fixture f;
+    size_t allocations = g_allocations;
     for (auto _ : state)
         f.Step();
-    Report(state, f);
+    Report(state, f, allocations);
 }
 
 // Content moved every frame, as while scrolling: no layout, a new draw list.
 void BM_UiScrollingFrame(benchmark::State& state) {
     Fixture f;
     float y = 0;
+    size_t allocations = g_allocations;
     for (auto _ : state) {
         y = y > 30000 ? 0 : y + 40;
         f.screen.content->SetAnchoredPosition({0, y});
         f.Step();
     }
-    Report(state, f);
+    Report(state, f, allocations);
 }
 
 // Layout alone, forced over the whole screen.
 void BM_UiForceRebuild(benchmark::State& state) {
     Fixture f;
+    size_t allocations = g_allocations;
     for (auto _ : state)
         Layout::ForceRebuild(*f.screen.content);
-    Report(state, f);
+    Report(state, f, allocations);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace morvik::engine::ui {
 
@@ -106,8 +106,10 @@ void Canvas::CollectSorted(std::vector<Canvas*>& out) {
     };
     collect(Engine::Current().activeScene());
     collect(Engine::Current().survivingScene());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->m_sortingOrder < b->m_sortingOrder; });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (a frame allocates nothing).
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->m_sortingOrder > out[j]->m_sortingOrder; --j)
+            std::swap(out[j - 1], out[j]);
 }
 
 void Canvas::UpdateAllLayouts() {

@@ -38,7 +38,9 @@ public:
     // Lays out now whatever became dirty in this canvas's tree (also after a screen size change).
     void UpdateLayout();
 
+    // Sizes of zero or less are ignored.
     static void SetScreenSize(Vector2 size);
+    static void SetScreenSize(float width, float height) { SetScreenSize(Vector2{width, height}); }
     static Vector2 screenSize();
     static Vector2 ScreenToWorld(Vector2 screen);
     static Vector2 WorldToScreen(Vector2 world);

@@ -45,7 +45,8 @@ struct DrawCommand {
     DrawKind kind = DrawKind::Rect;
     // The GameObject that made the command.
     uint64_t objectId = 0;
-    // Unrotated: the widget's rect before its rotation about `pivot` (both on screen).
+    // The widget's rect, scaled but not rotated; draw it turned by `rotation` degrees about `pivot`
+    // (counter-clockwise as seen on screen). Both on screen.
     Rect rect{};
     float rotation = 0;
     Vector2 pivot{};
