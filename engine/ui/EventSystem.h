@@ -1,0 +1,92 @@
+#pragma once
+// EventSystem: turns the host's input events into calls on widgets. One per game, on its own object;
+// a second one destroys itself. The host (or a test) posts events at any time on the main thread; they
+// are handled in order at FramePhase::Input of the next frame, after the layout is brought up to date.
+//
+// Pointers: a press raycasts (Raycaster.h) and goes to the nearest pointer-down handler up the parent
+// chain from the object hit; a release goes to the same handler, and is a click when it lands on the
+// object that took the press (by its nearest click handler) without a drag. Movement past the drag
+// threshold (in screen pixels) from the press starts a drag on the nearest drag handler of the pressed
+// object; the press then no longer counts as a click. Each pointer id is tracked on its own.
+//
+// Keys and text go to the focused InputField. The back key first ends editing of a focused field;
+// otherwise it sets backPressedThisFrame for this frame and calls onBack.
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Handle.h"
+#include "engine/ui/InputEvents.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiEvent.h"
+
+#include <vector>
+
+namespace morvik::engine::ui {
+
+class InputField;
+class Selectable;
+
+class EventSystem final : public Component {
+public:
+    static EventSystem* current() { return s_current; }
+
+    void Post(const PointerEvent& event);
+    void Post(const KeyEvent& event);
+    void Post(TextInputEvent event);
+    size_t pendingEvents() const { return m_queue.size(); }
+
+    float dragThreshold() const { return m_dragThreshold; }
+    void SetDragThreshold(float pixels) { m_dragThreshold = pixels; }
+
+    Selectable* selected() const { return m_selected.Get(); }
+    // Deselects the previous selection (an input field ends its editing) and selects `selectable`.
+    void SetSelected(Selectable* selectable);
+    // The selected input field while it has focus.
+    InputField* focusedInputField() const;
+
+    bool backPressedThisFrame() const { return m_backPressed; }
+    UiEvent<> onBack;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct PointerState {
+        int pointerId = 0;
+        bool pressed = false;
+        bool dragging = false;
+        bool eligibleForClick = false;
+        bool useDragThreshold = true;
+        Handle<GameObject> press;
+        Handle<GameObject> drag;
+        Vector2 pressScreen{};
+        Vector2 pressWorld{};
+        Vector2 lastWorld{};
+    };
+
+    void Process();
+    void Dispatch(const PointerEvent& event);
+    void Dispatch(const KeyEvent& event);
+    void Dispatch(const TextInputEvent& event);
+    void Press(PointerState& state, PointerEventData& data);
+    void Move(PointerState& state, PointerEventData& data);
+    void Release(PointerState& state, PointerEventData& data);
+    PointerState& StateOf(int pointerId);
+    static void ResetState(PointerState& state);
+
+    static inline EventSystem* s_current = nullptr;
+
+    std::vector<InputEvent> m_queue;
+    std::vector<InputEvent> m_processing;
+    std::vector<PointerState> m_pointers;
+    Handle<Selectable> m_selected;
+    float m_dragThreshold = 10;
+    bool m_backPressed = false;
+    bool m_duplicate = false;
+    Engine::SystemId m_system = 0;
+};
+
+} // namespace morvik::engine::ui

@@ -1,0 +1,33 @@
+#pragma once
+// The input a host gives the event system, one struct per event, in the order they happened.
+// Positions are in screen space (top-left origin, y down), in pixels of the screen size set on Canvas.
+
+#include "engine/ui/Geometry.h"
+
+#include <string>
+#include <variant>
+
+namespace morvik::engine::ui {
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Count };
+    Kind kind = Kind::Down;
+    Vector2 screenPosition{};
+    // Mouse: 0. Touch: the finger's id; each finger is its own pointer.
+    int pointerId = 0;
+};
+
+struct KeyEvent {
+    // Back is the phone's back key, Escape on a keyboard.
+    enum class Key { Backspace, Return, Back, Count };
+    Key key = Key::Back;
+};
+
+// Text typed or pasted, UTF-8, for the focused input field.
+struct TextInputEvent {
+    std::string utf8;
+};
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, TextInputEvent>;
+
+} // namespace morvik::engine::ui
