@@ -78,21 +78,27 @@ void Engine::RequestDestroy() {
 
 Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
     SystemId id = NextId();
-    m_systems.push_back(System{id, phase, std::move(system)});
+    m_systems.push_back(std::make_unique<System>(System{id, phase, std::move(system)}));
     return id;
 }
 
 void Engine::RemoveSystem(SystemId id) {
     for (auto& s : m_systems)
-        if (s.id == id)
-            s.run = nullptr;
+        if (s->id == id)
+            s->removed = true;
+    if (m_systemsRunning == 0)
+        std::erase_if(m_systems, [](const std::unique_ptr<System>& s) { return s->removed; });
 }
 
 void Engine::RunSystems(FramePhase phase) {
-    for (size_t i = 0; i < m_systems.size(); ++i)
-        if (m_systems[i].phase == phase && m_systems[i].run)
-            m_systems[i].run();
-    std::erase_if(m_systems, [](const System& s) { return !s.run; });
+    ++m_systemsRunning;
+    for (size_t i = 0; i < m_systems.size(); ++i) {
+        System* s = m_systems[i].get();
+        if (s->phase == phase && !s->removed && s->run)
+            s->run();
+    }
+    if (--m_systemsRunning == 0)
+        std::erase_if(m_systems, [](const std::unique_ptr<System>& s) { return s->removed; });
 }
 
 void Engine::Frame() {

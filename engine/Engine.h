@@ -104,8 +104,12 @@ private:
         SystemId id;
         FramePhase phase;
         std::function<void()> run;
+        bool removed = false;
     };
-    std::vector<System> m_systems;
+    // Held by pointer so a system that adds or removes systems while it runs is not moved or freed
+    // under its own feet; removed ones are erased once no system is running.
+    std::vector<std::unique_ptr<System>> m_systems;
+    int m_systemsRunning = 0;
 };
 
 } // namespace morvik::engine

@@ -73,3 +73,27 @@ TEST(ComponentLifecycle, InactiveObjectsWaitForAwakeAndActivationOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EngineSystems, ASystemMayAddAndRemoveSystemsWhileItRuns) {
+    test::Harness h;
+    auto& engine = h.engine();
+    std::vector<std::string> ran;
+    Engine::SystemId self = 0;
+    self = engine.AddSystem(FramePhase::Input, [&] {
+        ran.push_back("first");
+        // Enough additions to grow the list while this function runs, then remove itself.
+        for (int i = 0; i < 64; ++i)
+            engine.AddSystem(FramePhase::Animation, [&ran, i] {
+                if (i == 0)
+                    ran.push_back("added");
+            });
+        engine.RemoveSystem(self);
+        ran.push_back("still here");
+    });
+    h.Step(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "still here", "added", "added"}));
+}
+
+} // namespace
