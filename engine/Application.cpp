@@ -189,3 +189,18 @@ void Application::ResetQuit() {
 }
 
 } // namespace morvik::engine
+
+namespace morvik::engine {
+
+namespace {
+int g_targetFrameRate = 60;
+}
+
+void Application::SetTargetFrameRate(int fps) {
+    g_targetFrameRate = fps > 0 ? fps : 60;
+}
+int Application::targetFrameRate() {
+    return g_targetFrameRate;
+}
+
+} // namespace morvik::engine

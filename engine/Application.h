@@ -36,6 +36,10 @@ public:
     static const std::vector<std::string>& openedUrls();
     static void ClearOpenedUrls();
 
+    // The frame rate the host paces its loop at.
+    static void SetTargetFrameRate(int fps);
+    static int targetFrameRate();
+
     static void Quit();
     static bool isQuitting();
     // For hosts that run the loop again after a quit (tests).

@@ -1,5 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
+#include "scenes/LoadingScene.h"
+
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "net/SceneIndex.h"
@@ -24,7 +26,7 @@ void BuildEmpty(engine::Scene&) {}
 
 void RegisterScenes() {
     const std::array<SceneRow, static_cast<size_t>(net::SceneIndex::Count)> rows = {{
-        {net::SceneIndex::Loading, "Loading", BuildEmpty},
+        {net::SceneIndex::Loading, "Loading", BuildLoadingScene},
         {net::SceneIndex::Menu, "Menu", BuildEmpty},
         {net::SceneIndex::Match, "Match", BuildEmpty},
     }};

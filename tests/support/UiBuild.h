@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetBuilders.h"
 #include "tests/support/Harness.h"
 #include "tests/support/UiDriver.h"
 
@@ -19,14 +20,10 @@
 
 namespace morvik::test {
 
-engine::ui::RectTransform& AddRect(engine::GameObject& parent, std::string name, engine::ui::Vector2 size,
-                                   engine::ui::Vector2 position = {});
-engine::ui::Image& AddImage(engine::GameObject& parent, std::string name, engine::ui::Vector2 size,
-                            engine::ui::Vector2 position = {});
-engine::ui::Button& AddButton(engine::GameObject& parent, std::string name, engine::ui::Vector2 size,
-                              engine::ui::Vector2 position = {});
-engine::ui::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
-                          engine::ui::Vector2 size = {300, 60});
+using engine::ui::AddButton;
+using engine::ui::AddImage;
+using engine::ui::AddRect;
+using engine::ui::AddText;
 
 class UiTest : public ::testing::Test {
 protected:

@@ -44,19 +44,6 @@ void Pointer(PointerEvent::Kind kind, Vector2 at) {
 
 } // namespace
 
-EventSystem& AddEventSystem(engine::Scene& scene) {
-    return scene.CreateObject("EventSystem").AddComponent<EventSystem>();
-}
-
-Canvas& AddCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
-    GameObject& root = scene.CreateObject(std::move(name));
-    root.AddComponent<RectTransform>();
-    Canvas& canvas = root.AddComponent<Canvas>();
-    canvas.SetReferenceResolution(Canvas::screenSize());
-    canvas.SetSortingOrder(sortingOrder);
-    return canvas;
-}
-
 void Click(Harness& harness, std::string_view path) {
     ClickAt(harness, CentreOf(harness, path));
 }

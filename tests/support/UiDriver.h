@@ -5,6 +5,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "engine/ui/InputEvents.h"
+#include "engine/ui/WidgetBuilders.h"
 #include "tests/support/Harness.h"
 
 #include <string>
@@ -23,9 +24,9 @@ class EventSystem;
 namespace morvik::test {
 
 // Scene pieces every widget test needs.
-engine::ui::EventSystem& AddEventSystem(engine::Scene& scene);
+using engine::ui::AddEventSystem;
 // A root object with a Canvas, its reference resolution the screen size set now.
-engine::ui::Canvas& AddCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
+using engine::ui::AddCanvas;
 
 // Pointer down, then up a frame later, at the centre of the object's screen rect.
 void Click(Harness& harness, std::string_view path);

@@ -1,0 +1,13 @@
+#pragma once
+// The loading scene (index 0): the progress bar, status line, spinner, try-again button, update panel
+// and download panel, the loading controller, and the process-wide components that survive it.
+
+namespace morvik::engine {
+class Scene;
+}
+
+namespace morvik::scenes {
+
+void BuildLoadingScene(engine::Scene& scene);
+
+} // namespace morvik::scenes

@@ -1,0 +1,267 @@
+#include "engine/Application.h"
+#include "engine/Credentials.h"
+#include "engine/DataFolder.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/Envelope.h"
+#include "net/IpPort.h"
+#include "scenes/SceneRegistry.h"
+#include "startup/CatalogueHandler.h"
+#include "startup/LoadingSettings.h"
+#include "startup/StartupRecord.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestHttpServer.h"
+#include "tests/support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+using namespace morvik;
+using engine::NetworkReachability;
+using net::IpPort;
+
+namespace {
+
+constexpr std::string_view kRecordPath = "/morvik/LoadingInfo/LoadingInfo0-15-0CafeBazaar.php";
+constexpr std::string_view kSponsorPath = "/morvik/SponserFiles/SponsersList.php";
+const std::vector<std::string> kCataloguePaths = {"/morvik/Items/Items3.json", "/morvik/Events/Events.json",
+                                                  "/morvik/Bundles/Bundles3.json",
+                                                  "/morvik/Roles/Roles3.json"};
+const std::string kNoInternet = "شما به اینترنت دسترسی ندارید.";
+const std::string kServerProblem = "مشکلی در ارتباط با سرور پیش آمده.";
+
+std::vector<std::string> GoodFields() {
+    return {"ws://127.0.0.1:7001", "0.0.1", "0.1.0", "1", "null", "4", "2", "ignored", "socket-secret"};
+}
+
+std::string Sealed(const std::string& plain) {
+    return net::Envelope::EncryptString(plain, net::Envelope::DeriveKey("vyrqetnuh"),
+                                        net::Envelope::ZeroIv());
+}
+
+std::string RecordText(const std::vector<std::string>& fields) {
+    std::string text;
+    for (size_t i = 0; i < fields.size(); ++i)
+        text += (i ? std::string(startup::kRecordSeparator) : "") + fields[i];
+    return text;
+}
+
+test::HttpRoute Route(std::string body, unsigned status = 200) {
+    test::HttpRoute route;
+    route.body = std::move(body);
+    route.status = status;
+    return route;
+}
+
+struct LoadingRoad : ::testing::Test {
+    test::TempDir dir;
+    test::TestHttpServer server;
+    NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::unique_ptr<test::Harness> h;
+
+    void SetUp() override {
+        IpPort::ResetAll();
+        engine::DataFolder::SetRoot(dir.path());
+        ASSERT_TRUE(engine::Prefs::Open(dir / "prefs.sqlite"));
+        engine::Credentials::Reset(platform::CredentialStore::Backend::File);
+        engine::Application::SetReachabilityProbe([this] { return network; });
+        auto& settings = startup::LoadingSettings::Current();
+        settings = startup::LoadingSettings{};
+        settings.contentBase = settings.sponsorBase = server.BaseUrl();
+        ServeRecord(GoodFields());
+        server.AddRoute(std::string(kSponsorPath),
+                        Route(Sealed("-2**RoleGuide.txt**http://127.0.0.1:1/g.txt##")));
+        for (auto& path : kCataloguePaths)
+            server.AddRoute(path, Route("[]"));
+    }
+    void TearDown() override {
+        h.reset();
+        engine::Application::SetReachabilityProbe({});
+        engine::Prefs::Close();
+        engine::Credentials::Reset();
+        IpPort::ResetAll();
+    }
+    void ServeRecord(const std::vector<std::string>& fields) {
+        server.AddRoute(std::string(kRecordPath), Route(Sealed(RecordText(fields))));
+    }
+    void Launch() {
+        h = std::make_unique<test::Harness>();
+        scenes::RegisterScenes();
+        engine::SceneManager::LoadScene(0);
+        h->Step();
+    }
+    int SceneIndex() { return engine::SceneManager::GetActiveScene().buildIndex(); }
+    bool Shown(std::string_view path) { return test::IsShown(*h, path); }
+    std::string Log() { return h->Get("Canvas/txt_log").GetComponent<engine::ui::Text>()->text(); }
+    float Fill() {
+        return h->Get("Canvas/img_Loading_back/img_Loading").GetComponent<engine::ui::Image>()->fillAmount();
+    }
+    // Runs until the road waits for the player or reaches the menu, noting each new fill value.
+    std::vector<float> RunRoad() {
+        std::vector<float> fills;
+        h->RunUntil([&] {
+            if (SceneIndex() != 0)
+                return true;
+            float f = Fill();
+            if (f > 0 && (fills.empty() || fills.back() != f))
+                fills.push_back(f);
+            return Shown("Canvas/obj_tryAgain") || Shown("Canvas/obj_Update");
+        });
+        return fills;
+    }
+    size_t Requests(std::string_view path) {
+        auto all = server.Requested();
+        return static_cast<size_t>(std::count(all.begin(), all.end(), std::string(path)));
+    }
+};
+
+TEST_F(LoadingRoad, OfflineAsksForTryAgainAndThenRunsTheWholeRoad) {
+    network = NetworkReachability::NotReachable;
+    Launch();
+    h->Step(3);
+    EXPECT_TRUE(server.Requested().empty());
+    EXPECT_EQ(Log(), kNoInternet);
+    EXPECT_FALSE(Shown("Canvas/obj_Loading"));
+    EXPECT_TRUE(Shown("Canvas/obj_tryAgain"));
+
+    network = NetworkReachability::ReachableViaLocalAreaNetwork;
+    test::Click(*h, "Canvas/obj_tryAgain");
+    EXPECT_FLOAT_EQ(Fill(), 0.05f);
+    EXPECT_TRUE(Shown("Canvas/obj_Loading"));
+    RunRoad();
+    EXPECT_EQ(SceneIndex(), 1);
+}
+
+TEST_F(LoadingRoad, AGoodRecordFillsTheSharedStateAndTheRoadRunsInOrder) {
+    test::LogCapture log;
+    Launch();
+    auto fills = RunRoad();
+    ASSERT_EQ(SceneIndex(), 1);
+    EXPECT_EQ(IpPort::MenuIP, "ws://127.0.0.1:7001");
+    EXPECT_TRUE(IpPort::isDay);
+    EXPECT_EQ(IpPort::evntID, 4);
+    EXPECT_EQ(IpPort::adService, 2);
+    EXPECT_EQ(IpPort::fsokfgbr, "socket-secret");
+    EXPECT_FALSE(IpPort::isOutDated);
+    EXPECT_EQ(IpPort::currentScene, 1);
+    std::vector<std::string> want = {std::string(kRecordPath), std::string(kSponsorPath)};
+    want.insert(want.end(), kCataloguePaths.begin(), kCataloguePaths.end());
+    EXPECT_EQ(server.Requested(), want);
+    // The role-guide mark (0.4) and the end of the sponsor list (0.5) may fall in one frame.
+    std::erase(fills, 0.4f);
+    const std::vector<float> wantFills = {0.05f, 0.1f, 0.3f, 0.5f, 0.6f};
+    ASSERT_GE(fills.size(), wantFills.size());
+    for (size_t i = 0; i < wantFills.size(); ++i)
+        EXPECT_FLOAT_EQ(fills[i], wantFills[i]) << i;
+    for (size_t i = 1; i < fills.size(); ++i)
+        EXPECT_GE(fills[i], fills[i - 1]);
+    // Neither the record, its socket password nor the start-up password reach the log.
+    for (auto secret : {"socket-secret", "vyrqetnuh", "ws://127.0.0.1:7001"})
+        for (int level = 0; level < static_cast<int>(engine::LogLevel::Count); ++level)
+            EXPECT_FALSE(log.Has(static_cast<engine::LogLevel>(level), secret)) << secret;
+}
+
+TEST_F(LoadingRoad, BadRecordsShowTheServerProblemAndWriteNothing) {
+    struct Case {
+        const char* name;
+        std::string body;
+        unsigned status = 200;
+    };
+    auto fields = [](size_t at, std::string value) {
+        auto f = GoodFields();
+        f[at] = std::move(value);
+        return f;
+    };
+    auto eight = GoodFields();
+    eight.pop_back();
+    const std::string good = Sealed(RecordText(GoodFields()));
+    const Case cases[] = {
+        {"HTTP 500", good, 500},
+        {"not Base64", "this is not base64!", 200},
+        {"bad padding", good.substr(0, good.size() - 24) + "AAAAAAAAAAAAAAAAAAAAAA==", 200},
+        {"eight fields", Sealed(RecordText(eight)), 200},
+        {"event id", Sealed(RecordText(fields(5, "x"))), 200},
+        {"version", Sealed(RecordText(fields(1, "1.two.3"))), 200},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IpPort::ResetAll();
+        server.AddRoute(std::string(kRecordPath), Route(c.body, c.status));
+        size_t before = server.Requested().size();
+        Launch();
+        RunRoad();
+        EXPECT_EQ(Log(), kServerProblem);
+        EXPECT_TRUE(Shown("Canvas/obj_tryAgain"));
+        EXPECT_EQ(server.Requested().size(), before + 1) << "no catalogue requested";
+        EXPECT_EQ(IpPort::MenuIP, "ws://127.0.0.1:1");
+        EXPECT_EQ(IpPort::fsokfgbr, "");
+        EXPECT_EQ(IpPort::evntID, 0);
+        h.reset();
+    }
+}
+
+TEST_F(LoadingRoad, AnErrorTextIsShownAsItStandsAndTryAgainFetchesAnew) {
+    const std::string message = "سرور در حال به روز رسانی است";
+    auto f = GoodFields();
+    f[4] = message;
+    ServeRecord(f);
+    Launch();
+    RunRoad();
+    EXPECT_EQ(Log(), message);
+    EXPECT_TRUE(Shown("Canvas/obj_tryAgain"));
+    EXPECT_EQ(IpPort::fsokfgbr, "socket-secret") << "the fields before the message are applied";
+    ServeRecord(GoodFields());
+    test::Click(*h, "Canvas/obj_tryAgain");
+    RunRoad();
+    EXPECT_EQ(Requests(kRecordPath), 2u);
+    EXPECT_EQ(SceneIndex(), 1);
+}
+
+TEST_F(LoadingRoad, VersionGate) {
+    struct Case {
+        std::string min, latest;
+        bool stops, outdated;
+    };
+    // The application is 0.1.0.
+    const Case cases[] = {
+        {"0.2.0", "0.2.0", true, false},
+        {"0.1.0", "0.1.1", false, true},
+        {"0.1.0", "0.1.0", false, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.min + " " + c.latest);
+        IpPort::ResetAll();
+        auto f = GoodFields();
+        f[1] = c.min;
+        f[2] = c.latest;
+        ServeRecord(f);
+        Launch();
+        RunRoad();
+        EXPECT_EQ(Shown("Canvas/obj_Update"), c.stops);
+        EXPECT_EQ(SceneIndex() == 1, !c.stops);
+        EXPECT_EQ(IpPort::isOutDated, c.outdated);
+        h.reset();
+    }
+}
+
+TEST_F(LoadingRoad, EveryCatalogueFailingStillReachesTheMenu) {
+    for (auto& path : kCataloguePaths)
+        server.AddRoute(path, Route("gone", 404));
+    server.AddRoute(std::string(kSponsorPath), Route("gone", 404));
+    Launch();
+    std::vector<startup::CatalogueTextKeeper*> keepers;
+    for (auto kind : {startup::CatalogueKind::Items, startup::CatalogueKind::Events,
+                      startup::CatalogueKind::Bundles, startup::CatalogueKind::Roles})
+        keepers.push_back(dynamic_cast<startup::CatalogueTextKeeper*>(startup::CatalogueHandler::For(kind)));
+    RunRoad();
+    ASSERT_EQ(SceneIndex(), 1);
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(keepers[i], nullptr);
+        EXPECT_EQ(keepers[i]->checks(), 1) << "the built-in copy is handed over";
+    }
+    EXPECT_EQ(keepers[3]->checks(), 0) << "no built-in role catalogue";
+}
+
+} // namespace
