@@ -49,7 +49,7 @@ std::optional<std::vector<uint8_t>> ReadSized(const fs::path& path, int64_t size
     return bytes;
 }
 
-// The request's own progress needs a announced length; without one, the catalogue's size stands in.
+// The request's own progress needs an announced length; without one, the catalogue's size stands in.
 float Fill(const engine::WebRequest& request, int64_t fileSize) {
     float fill = request.progress();
     if (fill <= 0 && request.receivedBytes() > 0)
