@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/PathGuard.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -12,6 +13,16 @@ namespace morvik::engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A resource may be named without its extension ("DefaultItemsJson", "Items/House0"); these are tried
+// in order after the name itself.
+constexpr std::array<std::string_view, 4> kImpliedExtensions = {".json", ".txt", ".png", ".jpg"};
+
+bool HasExtension(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    return last.find('.') != std::string_view::npos;
+}
 
 fs::path& CurrentRoot() {
     static fs::path root = MORVIK_RESOURCES_DIR;
@@ -51,9 +62,16 @@ Result<fs::path> Resources::Path(std::string_view name) {
         return path;
     }
     std::error_code ec;
-    if (!fs::is_regular_file(*path, ec))
-        return MakeError("Resources: no resource \"" + std::string(name) + "\"");
-    return path;
+    if (fs::is_regular_file(*path, ec))
+        return path;
+    if (!HasExtension(name))
+        for (std::string_view extension : kImpliedExtensions) {
+            auto withExtension =
+                PathGuard::Resolve(Root(), std::string(name) + std::string(extension), "Resources");
+            if (withExtension && fs::is_regular_file(*withExtension, ec))
+                return withExtension;
+        }
+    return MakeError("Resources: no resource \"" + std::string(name) + "\"");
 }
 
 bool Resources::Exists(std::string_view name) {

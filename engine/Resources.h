@@ -1,6 +1,7 @@
 #pragma once
 // Resources: the built-in resources shipped in the resources/ folder (fallback catalogues, sprites,
-// sounds), found by a relative name such as "Items/items.json". Names that would leave the folder are
+// sounds), found by a relative name such as "Items/items.json", or by the same name without its extension
+// ("Items/items") when no file of that exact name exists. Names that would leave the folder are
 // refused and logged. Not for downloaded content, which lives in the DataFolder. Main thread only.
 
 #include "platform/Result.h"

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
 #include "net/IpPort.h"
+#include "startup/CAssetsHandler.h"
 #include "startup/CDownloadHandler.h"
 #include "startup/CLoading.h"
 #include "startup/CatalogueHandler.h"
@@ -98,6 +99,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     });
 
     scene.CreateObject("IpPort").AddComponent<net::IpPort>();
+    scene.CreateObject("CAssetsHandler").AddComponent<startup::CAssetsHandler>();
     scene.CreateObject("CDownloadHandler").AddComponent<startup::CDownloadHandler>();
     // Catalogues whose tables are not read yet keep their text for the handlers to come.
     using startup::CatalogueKind;

@@ -89,8 +89,10 @@ void CLoading::Start() {
     // Diagnostic lines of the start: how the number formats come out on this machine.
     for (auto line : {"1,05", "1/05", "1.05", "1.1", "Start Loading"})
         engine::Log::Info(line);
-    if (!Loader)
+    if (!Loader) {
         Loader = this;
+        DownloadPanel::SetCurrent(this);
+    }
     key = net::Envelope::DeriveKey(password);
     iv = net::Envelope::ZeroIv();
     IpPort::resetpass = resetpass;
@@ -136,11 +138,11 @@ void CLoading::ShowTryAgain() {
     SetShown(obj_tryAgain, true);
 }
 
-void CLoading::ShowDownloader(bool shown) {
+void CLoading::Show(bool shown) {
     SetShown(obj_Downloader, shown);
 }
 
-void CLoading::SetDownloaderProgress(float fill) {
+void CLoading::SetProgress(float fill) {
     if (auto* bar = img_DownloaderBar.Get())
         bar->SetFillAmount(fill);
 }
@@ -252,8 +254,6 @@ Routine CLoading::GetCatalogue(CatalogueStep step) {
         if (step.fallbackResource.empty())
             co_return;
         json = engine::Resources::LoadText(step.fallbackResource).value_or("");
-        if (json.empty())
-            json = engine::Resources::LoadText(std::string(step.fallbackResource) + ".json").value_or("");
     }
     if (auto* handler = CatalogueHandler::For(step.kind))
         co_await handler->Check(std::move(json));

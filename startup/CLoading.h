@@ -10,13 +10,14 @@
 #include "engine/ui/Text.h"
 #include "net/Envelope.h"
 #include "startup/CatalogueKind.h"
+#include "startup/DownloadPanel.h"
 
 #include <string>
 #include <string_view>
 
 namespace morvik::startup {
 
-class CLoading final : public engine::Component {
+class CLoading final : public engine::Component, public DownloadPanel {
 public:
     // The first CLoading that starts; catalogue loaders show their download panel through it.
     static inline CLoading* Loader = nullptr;
@@ -47,8 +48,8 @@ public:
                                      const net::EnvelopeIv& iv);
 
     // The file-download panel of the catalogue loaders.
-    void ShowDownloader(bool shown);
-    void SetDownloaderProgress(float fill);
+    void Show(bool shown) override;
+    void SetProgress(float fill) override;
 
     // The path of the start-up record for a store edition.
     static std::string_view RecordPath(int market, bool debug);

@@ -64,6 +64,21 @@ TEST_F(ResourcesTest, NamesLeavingTheFolderAreRefusedAndLogged) {
     }
 }
 
+TEST_F(ResourcesTest, ANameWithoutItsExtensionFindsTheFile) {
+    temp.Write("resources/Texts/note", "exact");
+    temp.Write("resources/Texts/note.json", "implied");
+    temp.Write("resources/Texts/both.txt", "text");
+    temp.Write("resources/Texts/both.png", "picture");
+    EXPECT_EQ(Resources::LoadText("Items/items"), R"({"items": ["کلاه"]})");
+    EXPECT_TRUE(Resources::Exists("Sprites/logo"));
+    EXPECT_EQ(Resources::LoadText("Texts/note"), "exact");
+    EXPECT_EQ(Resources::LoadText("Texts/both"), "text");
+    // Only a name without any extension gets one added.
+    EXPECT_FALSE(Resources::Exists("Texts/both.tx"));
+    EXPECT_FALSE(Resources::Exists("Items"));
+    EXPECT_FALSE(Resources::Exists("Items/none"));
+}
+
 TEST(ResourcesDefault, RootIsTheBuiltInFolder) {
     EXPECT_EQ(Resources::Root(), fs::path(MORVIK_RESOURCES_DIR));
 }

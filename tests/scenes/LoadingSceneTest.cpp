@@ -7,6 +7,7 @@
 #include "net/Envelope.h"
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
+#include "startup/CAssetsHandler.h"
 #include "startup/CatalogueHandler.h"
 #include "startup/LoadingSettings.h"
 #include "startup/StartupRecord.h"
@@ -251,17 +252,22 @@ TEST_F(LoadingRoad, EveryCatalogueFailingStillReachesTheMenu) {
         server.AddRoute(path, Route("gone", 404));
     server.AddRoute(std::string(kSponsorPath), Route("gone", 404));
     Launch();
-    std::vector<startup::CatalogueTextKeeper*> keepers;
-    for (auto kind : {startup::CatalogueKind::Items, startup::CatalogueKind::Events,
-                      startup::CatalogueKind::Bundles, startup::CatalogueKind::Roles})
-        keepers.push_back(dynamic_cast<startup::CatalogueTextKeeper*>(startup::CatalogueHandler::For(kind)));
+    auto keeper = [](startup::CatalogueKind kind) {
+        return dynamic_cast<startup::CatalogueTextKeeper*>(startup::CatalogueHandler::For(kind));
+    };
+    std::vector<startup::CatalogueTextKeeper*> keepers = {keeper(startup::CatalogueKind::Events),
+                                                          keeper(startup::CatalogueKind::Bundles),
+                                                          keeper(startup::CatalogueKind::Roles)};
     RunRoad();
     ASSERT_EQ(SceneIndex(), 1);
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_NE(startup::CAssetsHandler::Assets, nullptr);
+    ASSERT_NE(startup::CAssetsHandler::Assets->lastCounts(), nullptr);
+    EXPECT_GT(startup::CAssetsHandler::Assets->lastCounts()->fromBuiltIn, 0) << "the built-in item catalogue";
+    for (size_t i = 0; i < 2; ++i) {
         ASSERT_NE(keepers[i], nullptr);
         EXPECT_EQ(keepers[i]->checks(), 1) << "the built-in copy is handed over";
     }
-    EXPECT_EQ(keepers[3]->checks(), 0) << "no built-in role catalogue";
+    EXPECT_EQ(keepers[2]->checks(), 0) << "no built-in role catalogue";
 }
 
 } // namespace
