@@ -1,6 +1,7 @@
 #include "engine/AnimatedProperties.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/WidgetTweenTarget.h"
 
 namespace morvik::engine {
 
@@ -19,7 +20,8 @@ void AnimatedProperties::SetTargetResolver(Resolver resolver) {
 
 TweenTarget AnimatedProperties::Resolve(GameObject& object) {
     auto& resolver = InstalledResolver();
-    TweenTarget target = resolver ? resolver(object) : TweenTarget{};
+    // Widgets are what the game animates; a test may install its own resolver.
+    TweenTarget target = resolver ? resolver(object) : ui::WidgetTweenTarget(object);
     GameObject* self = &object;
     if (!target.getActive)
         target.getActive = [self] { return self->activeSelf(); };

@@ -37,7 +37,7 @@ class AnimatedProperties {
 public:
     using Resolver = std::function<TweenTarget(GameObject&)>;
 
-    // An empty resolver restores the default, which knows only the active flag.
+    // An empty resolver restores the default, which moves widgets (rect transform, canvas group, graphic).
     static void SetTargetResolver(Resolver resolver);
     static TweenTarget Resolve(GameObject& object);
 };

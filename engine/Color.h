@@ -1,5 +1,5 @@
 #pragma once
-// An RGBA colour in floats, 0..1 a channel.
+// A straight (not premultiplied) RGBA colour in floats, 0..1 a channel.
 
 namespace morvik::engine {
 
@@ -9,9 +9,13 @@ struct Color {
     float b = 1;
     float a = 1;
 
-    friend bool operator==(Color x, Color y) = default;
+    friend constexpr bool operator==(Color x, Color y) = default;
+    // Channel by channel, as tints combine.
+    friend constexpr Color operator*(Color p, Color q) {
+        return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
+    }
 
-    static Color LerpUnclamped(Color x, Color y, float t) {
+    static constexpr Color LerpUnclamped(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
 };

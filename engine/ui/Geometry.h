@@ -7,39 +7,22 @@
 // top-left, as the host's window delivers pointer positions and as the draw list is given to the
 // renderer. Canvas::ScreenToWorld and Canvas::WorldToScreen convert between them.
 
+#include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/Vector2.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace morvik::engine::ui {
 
-enum class Axis { Horizontal = 0, Vertical = 1 };
+// The engine's value types, shared with animators, tweens and the screen.
+using engine::Axis;
+using engine::Color;
+using engine::Rect;
+using engine::Vector2;
 
-struct Vector2 {
-    float x = 0;
-    float y = 0;
-
-    constexpr float operator[](Axis axis) const { return axis == Axis::Horizontal ? x : y; }
-    constexpr float& operator[](Axis axis) { return axis == Axis::Horizontal ? x : y; }
-    constexpr bool operator==(const Vector2&) const = default;
-};
-
-constexpr Vector2 operator+(Vector2 a, Vector2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-constexpr Vector2 operator-(Vector2 a, Vector2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-constexpr Vector2 operator-(Vector2 a) {
-    return {-a.x, -a.y};
-}
-constexpr Vector2 operator*(Vector2 a, float s) {
-    return {a.x * s, a.y * s};
-}
-// Component-wise, as anchors and pivots scale sizes.
-constexpr Vector2 operator*(Vector2 a, Vector2 b) {
-    return {a.x * b.x, a.y * b.y};
-}
 inline float Length(Vector2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
@@ -51,50 +34,6 @@ constexpr Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 }
 constexpr float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
-}
-
-// An axis-aligned rectangle: (x, y) is its minimum corner in the space it is given in.
-struct Rect {
-    float x = 0;
-    float y = 0;
-    float width = 0;
-    float height = 0;
-
-    static constexpr Rect FromMinMax(Vector2 min, Vector2 max) {
-        return {min.x, min.y, max.x - min.x, max.y - min.y};
-    }
-    constexpr Vector2 min() const { return {x, y}; }
-    constexpr Vector2 max() const { return {x + width, y + height}; }
-    constexpr Vector2 size() const { return {width, height}; }
-    constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
-    constexpr bool Contains(Vector2 p) const {
-        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
-    }
-    constexpr bool Overlaps(const Rect& o) const {
-        return o.x < x + width && x < o.x + o.width && o.y < y + height && y < o.y + o.height;
-    }
-    // The overlap of two rectangles; empty (zero size) when they do not meet.
-    constexpr Rect Intersect(const Rect& o) const {
-        float x0 = std::max(x, o.x);
-        float y0 = std::max(y, o.y);
-        float x1 = std::max(x0, std::min(x + width, o.x + o.width));
-        float y1 = std::max(y0, std::min(y + height, o.y + o.height));
-        return {x0, y0, x1 - x0, y1 - y0};
-    }
-    constexpr bool operator==(const Rect&) const = default;
-};
-
-// Straight (not premultiplied) colour, each channel 0..1.
-struct Color {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
-    constexpr bool operator==(const Color&) const = default;
-};
-
-constexpr Color operator*(Color p, Color q) {
-    return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
 }
 
 // A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).

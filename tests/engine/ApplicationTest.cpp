@@ -1,7 +1,7 @@
 #include "engine/Application.h"
 
-#include "tests/support/TempDir.h"
 #include "engine/DataFolder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "engine/Tween.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -117,6 +118,24 @@ TEST_F(UiWidgets, ListenersDieWithTheirOwnerAndMayRemoveThemselves) {
     event.Invoke(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"late 2"}));
     EXPECT_EQ(event.listenerCount(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(UiTween, TweensMoveAndFadeWidgets) {
+    morvik::test::Harness h;
+    morvik::engine::ui::Image* image = nullptr;
+    h.LoadScene(0, [&](morvik::engine::Scene& s) {
+        auto& canvas = morvik::engine::ui::AddCanvas(s, "Canvas");
+        image = &morvik::engine::ui::AddImage(canvas.gameObject(), "img", {100, 100});
+    });
+    morvik::engine::Tween::Move(image->gameObject(), morvik::engine::Vector2{200, 0}, 1.0);
+    morvik::engine::Tween::Fade(image->gameObject(), 0.0f, 1.0);
+    h.Advance(1.1);
+    EXPECT_FLOAT_EQ(image->GetComponent<morvik::engine::ui::RectTransform>()->anchoredPosition().x, 200);
+    EXPECT_FLOAT_EQ(image->color().a, 0);
 }
 
 } // namespace
