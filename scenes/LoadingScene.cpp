@@ -9,6 +9,7 @@
 #include "startup/CLoading.h"
 #include "startup/CatalogueHandler.h"
 #include "startup/LoadingSettings.h"
+#include "ui/CameraResolution.h"
 
 namespace morvik::scenes {
 
@@ -49,6 +50,9 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
     GameObject& root = canvas.gameObject();
     AddImage(root, "img_Background", kReference).SetColor({0.05f, 0.05f, 0.08f, 1});
+    auto& safeArea = AddRect(root, "SafeArea", kReference);
+    safeArea.Stretch();
+    root.AddComponent<morvik::ui::CameraResolution>()._safeArea = Handle<RectTransform>(safeArea);
 
     auto& bar = AddBar(root, "img_Loading", {800, 40}, {0, -500});
     auto& log = AddLabel(root, "txt_log", "", {1000, 200}, {0, -620});
