@@ -270,4 +270,19 @@ TEST_F(LoadingRoad, EveryCatalogueFailingStillReachesTheMenu) {
     EXPECT_EQ(keepers[2]->checks(), 0) << "no built-in role catalogue";
 }
 
+TEST_F(LoadingRoad, TheControllerStartsBeforeTheSharedStateSoResetpassForgetsTheLogin) {
+    engine::Prefs::SetString("username", "ali");
+    ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
+    startup::LoadingSettings::Current().resetpass = true;
+    startup::LoadingSettings::Current().market = 2;
+    Launch();
+    h->Step();
+    EXPECT_TRUE(IpPort::resetpass);
+    EXPECT_EQ(IpPort::market, 2);
+    EXPECT_FALSE(engine::Prefs::HasKey("username")) << "IpPort's start saw the copied setting";
+    EXPECT_FALSE(engine::Credentials::Store().Get("password"));
+    ASSERT_TRUE(h->RunUntil([&] { return !server.Requested().empty(); }));
+    EXPECT_EQ(server.Requested().front(), "/morvik/LoadingInfo/LoadingInfo0-15-0Myket.php");
+}
+
 } // namespace
