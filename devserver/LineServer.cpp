@@ -63,7 +63,7 @@ void LineServer::Handle(ConnectionId from, const std::string& line) {
         return;
     const net::MessageLine message(line);
     const auto scripted = m_script.Take(message.command());
-    if (scripted && scripted->mode == ScriptMode::Before)
+    if (scripted && scripted->mode != ScriptMode::After)
         for (const auto& answer : scripted->lines)
             Send(from, answer);
     if (!scripted || scripted->mode != ScriptMode::Instead)

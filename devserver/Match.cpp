@@ -2,6 +2,7 @@
 
 #include "devserver/Match.h"
 
+#include "devserver/ListLine.h"
 #include "net/MessageLine.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace morvik::devserver {
 
 namespace {
 
-using net::JoinRecord;
 using std::to_string;
 
 // What every player is told at the end: level, experience, total experience, role score.
@@ -164,21 +164,21 @@ void Match::SendEnd() {
     m_endSent = true;
     Broadcast(
         net::Join("GameFinished", {std::string(MatchCast::kWinner), std::string(MatchCast::kWinnerColour)}));
-    std::vector<std::string> records;
+    std::vector<ListLine::Record> records;
     for (const Seat& seat : m_seats)
-        records.push_back(
-            JoinRecord({to_string(seat.playerId), seat.name, seat.name, to_string(seat.role.id), "0",
-                        to_string(seat.userId), "0", seat.role.team == MatchCast::kWinningTeam ? "1" : "0"}));
-    Broadcast(net::Join("LastInfo", records));
+        records.push_back({to_string(seat.playerId), seat.name, seat.name, to_string(seat.role.id), "0",
+                           to_string(seat.userId), "0",
+                           seat.role.team == MatchCast::kWinningTeam ? "1" : "0"});
+    Broadcast(ListLine::Make("LastInfo", records));
     for (Human& human : m_humans) {
+        // The server owns balances: the reward is credited before it is announced; the client only shows it.
+        if (m_accounts)
+            (void)m_accounts->Credit(human.userId, MatchCast::kBonusCoins, 0);
         Deliver(human,
                 net::Join("Bonus", {to_string(MatchCast::kBonusTrophies), to_string(MatchCast::kBonusCoins),
                                     to_string(MatchCast::kBonusEnergy)}));
         Deliver(human, net::Join("EndData", {std::string(kEndData[0]), std::string(kEndData[1]),
                                              std::string(kEndData[2]), std::string(kEndData[3])}));
-        // The server owns balances: the reward is credited here, the client only shows it.
-        if (m_accounts)
-            (void)m_accounts->Credit(human.userId, MatchCast::kBonusCoins, 0);
     }
 }
 
@@ -189,12 +189,11 @@ Match::Human* Match::HumanOf(int32_t userId) {
 }
 
 std::string Match::InfoList() const {
-    std::vector<std::string> records;
+    std::vector<ListLine::Record> records;
     for (const Seat& seat : m_seats)
-        records.push_back(
-            JoinRecord({to_string(seat.playerId), seat.name, to_string(seat.character), to_string(seat.house),
-                        to_string(seat.animation), to_string(seat.tomb)}));
-    return net::Join("InfoList", records);
+        records.push_back({to_string(seat.playerId), seat.name, to_string(seat.character),
+                           to_string(seat.house), to_string(seat.animation), to_string(seat.tomb)});
+    return ListLine::Make("InfoList", records);
 }
 
 } // namespace morvik::devserver

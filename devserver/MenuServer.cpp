@@ -3,6 +3,7 @@
 #include "devserver/MenuServer.h"
 
 #include "devserver/ItemPrices.h"
+#include "devserver/ListLine.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace morvik::devserver {
 namespace {
 
 using net::Join;
-using net::JoinRecord;
 using std::to_string;
 
 // The fixed texts of the currency message after the three balances: advert reward, clan price,
@@ -205,15 +205,15 @@ void MenuServer::SendBalances(ConnectionId to, const Account& account) {
 
 void MenuServer::SendItemList(ConnectionId to, int32_t userId) {
     const std::vector<OwnedItem> owned = m_accounts.Items(userId);
-    std::vector<std::string> records;
+    std::vector<ListLine::Record> records;
     for (const ItemPrice& price : ItemPrices::All()) {
         const auto mine = std::find_if(owned.begin(), owned.end(),
                                        [&](const OwnedItem& item) { return item.id == price.id; });
         const std::string_view state = mine == owned.end() ? "0" : mine->equipped ? "2" : "1";
-        records.push_back(JoinRecord({std::string(price.id), std::string(state), to_string(price.coins),
-                                      to_string(price.gems), to_string(price.level)}));
+        records.push_back({std::string(price.id), std::string(state), to_string(price.coins),
+                           to_string(price.gems), to_string(price.level)});
     }
-    m_sender.Send(to, Join("ItemList", records));
+    m_sender.Send(to, ListLine::Make("ItemList", records));
 }
 
 } // namespace morvik::devserver
