@@ -39,9 +39,13 @@ void LineServer::OnFrame(WsConnection& connection, std::string payload) {
                     " bytes does not decode: " + error.what());
         return;
     }
+    // Taken before the line shows in the log, so a test that waits for the line and then lifts the
+    // silence knows this line stays unanswered.
+    const bool silent = m_silent;
     log->Add(line);
     m_log.Write(m_name + " #" + std::to_string(id) + " received: " + ServerLog::LineText(line));
-    Handle(id, line);
+    if (!silent)
+        Handle(id, line);
 }
 
 void LineServer::OnClosed(ConnectionId id, const std::string& reason) {
@@ -59,8 +63,6 @@ void LineServer::OnClosed(ConnectionId id, const std::string& reason) {
 }
 
 void LineServer::Handle(ConnectionId from, const std::string& line) {
-    if (m_silent)
-        return;
     const net::MessageLine message(line);
     const auto scripted = m_script.Take(message.command());
     if (scripted && scripted->mode != ScriptMode::After)

@@ -86,7 +86,7 @@ TEST_F(GameServerTest, JoinSeatsTheClientAmongBotsAndPlaysThePhasesToTheEnd) {
 
 TEST_F(GameServerTest, RejoinReplaysTheStoredLinesBetweenTheMarkers) {
     // Long phases: the match waits in its first phase while the player comes back.
-    Start({{1, 1, 600}, {3, 1, 600}}, std::chrono::milliseconds(1000));
+    Start({{1, 600, 600}, {3, 1, 600}}, std::chrono::milliseconds(1000));
     auto first = Connect();
     first->Send(Join("Connect2Game", {userId, "g-8"}));
     const auto joined = first->ReceiveThrough("PhaseChanging");
