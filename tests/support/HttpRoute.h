@@ -1,29 +1,11 @@
 #pragma once
-// What the test HTTP server answers on one path, and how it misbehaves when asked to.
+// The test HTTP server's routes are the local server's.
 
-#include <chrono>
-#include <cstddef>
-#include <string>
-#include <utility>
-#include <vector>
+#include "devserver/HttpRoute.h"
 
 namespace morvik::test {
 
-enum class HttpRouteMode {
-    Answer,   // the whole response at once
-    Stall,    // read the request and never answer
-    CutShort, // announce a longer body than is sent, then close the connection
-    SlowDrip, // the header, then the body in small pieces with a pause between them
-};
-
-struct HttpRoute {
-    std::string body;
-    unsigned status = 200;
-    std::string contentType = "application/octet-stream";
-    HttpRouteMode mode = HttpRouteMode::Answer;
-    std::vector<std::pair<std::string, std::string>> headers; // extra fields, such as Location
-    size_t dripBytes = 512;                                   // SlowDrip: body bytes per piece
-    std::chrono::milliseconds dripPause{30};                  // SlowDrip: pause before each piece
-};
+using devserver::HttpRoute;
+using devserver::HttpRouteMode;
 
 } // namespace morvik::test

@@ -17,9 +17,11 @@
 #include <unordered_map>
 #include <vector>
 
-namespace morvik::test {
+namespace morvik::devserver {
+class HttpListener;
+}
 
-class TestHttpListener;
+namespace morvik::test {
 
 class TestHttpServer {
 public:
@@ -53,7 +55,7 @@ private:
     std::vector<std::string> m_requested;
     mutable std::condition_variable m_requestedGrew;
 
-    std::unique_ptr<TestHttpListener> m_listener; // last: stopped first
+    std::unique_ptr<devserver::HttpListener> m_listener; // last: stopped first
 };
 
 } // namespace morvik::test

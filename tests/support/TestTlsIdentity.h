@@ -1,13 +1,10 @@
 #pragma once
 // A server's certificate chain and private key, both PEM, for a test server that speaks TLS.
 
-#include <string>
+#include "devserver/TlsIdentity.h"
 
 namespace morvik::test {
 
-struct TestTlsIdentity {
-    std::string certPem;
-    std::string keyPem;
-};
+using TestTlsIdentity = devserver::TlsIdentity;
 
 } // namespace morvik::test

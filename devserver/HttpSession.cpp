@@ -1,6 +1,6 @@
 #include <utility> // before Asio: Boost 1.74's awaitable.hpp uses std::exchange without it
 
-#include "tests/support/TestHttpSession.h"
+#include "devserver/HttpSession.h"
 
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-namespace morvik::test {
+namespace morvik::devserver {
 
 namespace {
 
@@ -25,10 +25,10 @@ namespace http = beast::http;
 constexpr size_t kCutShortMissing = 1000;
 
 template <class Stream>
-class TestHttpSession : public std::enable_shared_from_this<TestHttpSession<Stream>> {
+class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
 public:
     template <class... StreamArgs>
-    TestHttpSession(const HttpReplyFor& replyFor, StreamArgs&&... streamArgs)
+    HttpSession(const HttpReplyFor& replyFor, StreamArgs&&... streamArgs)
         : m_replyFor(replyFor), m_stream(std::forward<StreamArgs>(streamArgs)...),
           m_timer(m_stream.get_executor()) {}
 
@@ -67,7 +67,7 @@ private:
     void Render() {
         const bool cutShort = m_route.mode == HttpRouteMode::CutShort;
         http::response<http::empty_body> head{static_cast<http::status>(m_route.status), m_request.version()};
-        head.set(http::field::server, "Morvik test server");
+        head.set(http::field::server, "Morvik local server");
         head.set(http::field::content_type, m_route.contentType);
         for (const auto& [name, value] : m_route.headers)
             head.set(name, value);
@@ -138,12 +138,12 @@ private:
 } // namespace
 
 void StartHttpSession(asio::ip::tcp::socket socket, const HttpReplyFor& replyFor) {
-    std::make_shared<TestHttpSession<beast::tcp_stream>>(replyFor, std::move(socket))->Start();
+    std::make_shared<HttpSession<beast::tcp_stream>>(replyFor, std::move(socket))->Start();
 }
 
 void StartHttpsSession(asio::ip::tcp::socket socket, asio::ssl::context& tls, const HttpReplyFor& replyFor) {
-    std::make_shared<TestHttpSession<beast::ssl_stream<beast::tcp_stream>>>(replyFor, std::move(socket), tls)
+    std::make_shared<HttpSession<beast::ssl_stream<beast::tcp_stream>>>(replyFor, std::move(socket), tls)
         ->Start();
 }
 
-} // namespace morvik::test
+} // namespace morvik::devserver

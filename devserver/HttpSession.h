@@ -1,9 +1,9 @@
 #pragma once
-// One accepted connection of the test HTTP server: reads HTTP/1.1 requests and writes what the reply
+// One accepted connection of the local HTTP server: reads HTTP/1.1 requests and writes what the reply
 // function gives for each target, keep-alive included. The session keeps itself alive while it has work.
 // Runs on the listener's io thread.
 
-#include "tests/support/HttpRoute.h"
+#include "devserver/HttpRoute.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace morvik::test {
+namespace morvik::devserver {
 
 // Called on the io thread with the request target as sent (path and query).
 using HttpReplyFor = std::function<HttpRoute(const std::string& target)>;
@@ -20,4 +20,4 @@ void StartHttpSession(boost::asio::ip::tcp::socket socket, const HttpReplyFor& r
 void StartHttpsSession(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls,
                        const HttpReplyFor& replyFor);
 
-} // namespace morvik::test
+} // namespace morvik::devserver

@@ -1,0 +1,201 @@
+#include "devserver/AccountStore.h"
+
+#include "devserver/ItemPrices.h"
+#include "devserver/PasswordHash.h"
+
+#include <sqlite3.h>
+
+namespace morvik::devserver {
+
+namespace {
+
+constexpr std::string_view kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    salt BLOB NOT NULL,
+    hash BLOB NOT NULL,
+    coins INTEGER NOT NULL,
+    gems INTEGER NOT NULL,
+    trophies INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS items(
+    account INTEGER NOT NULL REFERENCES accounts(id),
+    item TEXT NOT NULL,
+    equipped INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(account, item));
+)sql";
+
+constexpr std::string_view kSelectByName =
+    "SELECT id, name, coins, gems, trophies, salt, hash FROM accounts WHERE name = ?1";
+constexpr std::string_view kSelectById =
+    "SELECT id, name, coins, gems, trophies, salt, hash FROM accounts WHERE id = ?1";
+constexpr std::string_view kInsertAccount =
+    "INSERT INTO accounts(name, salt, hash, coins, gems) VALUES(?1, ?2, ?3, ?4, ?5)";
+constexpr std::string_view kInsertItem = "INSERT INTO items(account, item, equipped) VALUES(?1, ?2, ?3)";
+constexpr std::string_view kSelectOwned = "SELECT 1 FROM items WHERE account = ?1 AND item = ?2";
+constexpr std::string_view kSelectItems = "SELECT item, equipped FROM items WHERE account = ?1 ORDER BY item";
+constexpr std::string_view kAddBalances =
+    "UPDATE accounts SET coins = coins + ?2, gems = gems + ?3 WHERE id = ?1";
+
+} // namespace
+
+AccountStore::AccountStore(Key, SqlConnection db, Settings settings)
+    : m_db(std::move(db)), m_settings(settings) {}
+
+Result<std::unique_ptr<AccountStore>> AccountStore::Open(const std::filesystem::path& file,
+                                                         Settings settings) {
+    const std::string name = file.empty() ? std::string(":memory:") : file.string();
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqlConnection db(raw);
+    if (rc != SQLITE_OK)
+        return MakeError("Accounts: cannot open " + name + ": " + sqlite3_errstr(rc));
+    sqlite3_busy_timeout(db.get(), 1000);
+    // The schema is two statements; each is prepared and run on its own.
+    std::string_view rest = kSchema;
+    while (!rest.empty()) {
+        const size_t end = rest.find(';');
+        const std::string_view sql = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        rest.remove_prefix(sql.size());
+        if (sql.find_first_not_of(" \n") == std::string_view::npos)
+            continue;
+        if (auto made = SqlStatement::Execute(db.get(), sql); !made)
+            return Error{made.error()};
+    }
+    return std::make_unique<AccountStore>(Key{}, std::move(db), settings);
+}
+
+Result<void> AccountStore::InTransaction(const std::function<Result<bool>()>& work) {
+    if (auto begun = SqlStatement::Execute(m_db.get(), "BEGIN IMMEDIATE"); !begun)
+        return begun;
+    const Result<bool> done = work();
+    if (!done || !*done) {
+        (void)SqlStatement::Execute(m_db.get(), "ROLLBACK");
+        return done ? Result<void>() : Result<void>(Error{done.error()});
+    }
+    return SqlStatement::Execute(m_db.get(), "COMMIT");
+}
+
+Result<Account> AccountStore::Create(std::string_view name, std::string_view password) {
+    if (name.empty() || password.empty())
+        return MakeError("Accounts: a name and a password are needed");
+    std::lock_guard lock(m_mutex);
+    const std::string salt = PasswordHash::NewSalt();
+    int32_t id = 0;
+    auto made = InTransaction([&]() -> Result<bool> {
+        MORVIK_TRY(insert, SqlStatement::Prepare(m_db.get(), kInsertAccount));
+        insert.Bind(1, name).BindBlob(2, salt).BindBlob(3, PasswordHash::Hash(salt, password));
+        insert.Bind(4, m_settings.startCoins).Bind(5, m_settings.startGems);
+        if (auto inserted = insert.Run(); !inserted)
+            return Error{inserted.error()};
+        id = static_cast<int32_t>(sqlite3_last_insert_rowid(m_db.get()));
+        for (const std::string_view item : ItemPrices::Defaults()) {
+            MORVIK_TRY(own, SqlStatement::Prepare(m_db.get(), kInsertItem));
+            own.Bind(1, id).Bind(2, item).Bind(3, int64_t{1});
+            if (auto owned = own.Run(); !owned)
+                return Error{owned.error()};
+        }
+        return true;
+    });
+    if (!made)
+        return Error{made.error()};
+    return Account{id, std::string(name), m_settings.startCoins, m_settings.startGems, 0};
+}
+
+std::optional<AccountStore::Secret> AccountStore::Load(std::string_view query,
+                                                       const std::function<void(SqlStatement&)>& bind) {
+    auto select = SqlStatement::Prepare(m_db.get(), query);
+    if (!select)
+        return std::nullopt;
+    bind(*select);
+    const auto row = select->Step();
+    if (!row || !*row)
+        return std::nullopt;
+    Account account{static_cast<int32_t>(select->Int(0)), select->Text(1), select->Int(2), select->Int(3),
+                    static_cast<int32_t>(select->Int(4))};
+    return Secret{std::move(account), select->Blob(5), select->Blob(6)};
+}
+
+std::optional<Account> AccountStore::Verified(std::optional<Secret> secret, std::string_view password) {
+    if (!secret || !PasswordHash::Matches(secret->salt, password, secret->hash))
+        return std::nullopt;
+    return std::move(secret->account);
+}
+
+std::optional<Account> AccountStore::FindByName(std::string_view name) {
+    std::lock_guard lock(m_mutex);
+    auto secret = Load(kSelectByName, [&](SqlStatement& s) { s.Bind(1, name); });
+    return secret ? std::optional<Account>(std::move(secret->account)) : std::nullopt;
+}
+
+std::optional<Account> AccountStore::Find(int32_t id) {
+    std::lock_guard lock(m_mutex);
+    auto secret = Load(kSelectById, [&](SqlStatement& s) { s.Bind(1, int64_t{id}); });
+    return secret ? std::optional<Account>(std::move(secret->account)) : std::nullopt;
+}
+
+std::optional<Account> AccountStore::CheckName(std::string_view name, std::string_view password) {
+    std::lock_guard lock(m_mutex);
+    return Verified(Load(kSelectByName, [&](SqlStatement& s) { s.Bind(1, name); }), password);
+}
+
+std::optional<Account> AccountStore::CheckId(int32_t id, std::string_view password) {
+    std::lock_guard lock(m_mutex);
+    return Verified(Load(kSelectById, [&](SqlStatement& s) { s.Bind(1, int64_t{id}); }), password);
+}
+
+Result<PurchaseOutcome> AccountStore::Buy(int32_t id, std::string_view item, int64_t coins, int64_t gems) {
+    std::lock_guard lock(m_mutex);
+    PurchaseOutcome outcome = PurchaseOutcome::Bought;
+    auto done = InTransaction([&]() -> Result<bool> {
+        const auto secret = Load(kSelectById, [&](SqlStatement& s) { s.Bind(1, int64_t{id}); });
+        if (!secret) {
+            outcome = PurchaseOutcome::UnknownAccount;
+            return false;
+        }
+        MORVIK_TRY(owned, SqlStatement::Prepare(m_db.get(), kSelectOwned));
+        owned.Bind(1, int64_t{id}).Bind(2, item);
+        MORVIK_TRY(hasIt, owned.Step());
+        if (hasIt) {
+            outcome = PurchaseOutcome::AlreadyOwned;
+            return false;
+        }
+        if (secret->account.coins < coins || secret->account.gems < gems) {
+            outcome = PurchaseOutcome::Short;
+            return false;
+        }
+        MORVIK_TRY(pay, SqlStatement::Prepare(m_db.get(), kAddBalances));
+        pay.Bind(1, int64_t{id}).Bind(2, -coins).Bind(3, -gems);
+        if (auto paid = pay.Run(); !paid)
+            return Error{paid.error()};
+        MORVIK_TRY(own, SqlStatement::Prepare(m_db.get(), kInsertItem));
+        own.Bind(1, int64_t{id}).Bind(2, item).Bind(3, int64_t{0});
+        if (auto added = own.Run(); !added)
+            return Error{added.error()};
+        return true;
+    });
+    if (!done)
+        return Error{done.error()};
+    return outcome;
+}
+
+Result<void> AccountStore::Credit(int32_t id, int64_t coins, int64_t gems) {
+    std::lock_guard lock(m_mutex);
+    MORVIK_TRY(credit, SqlStatement::Prepare(m_db.get(), kAddBalances));
+    credit.Bind(1, int64_t{id}).Bind(2, coins).Bind(3, gems);
+    return credit.Run();
+}
+
+std::vector<OwnedItem> AccountStore::Items(int32_t id) {
+    std::lock_guard lock(m_mutex);
+    std::vector<OwnedItem> items;
+    auto select = SqlStatement::Prepare(m_db.get(), kSelectItems);
+    if (!select)
+        return items;
+    select->Bind(1, int64_t{id});
+    for (auto row = select->Step(); row && *row; row = select->Step())
+        items.push_back(OwnedItem{select->Text(0), select->Int(1) != 0});
+    return items;
+}
+
+} // namespace morvik::devserver

@@ -1,0 +1,80 @@
+#pragma once
+// The local menu server's accounts in SQLite (a file, or memory): user name, salted password hash,
+// user id, coin and gem balances, owned items. Statements are prepared with bound parameters only.
+// Balances change only here, each change in one transaction. Safe from any thread (one lock).
+
+#include "devserver/SqlStatement.h"
+#include "platform/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvik::devserver {
+
+struct Account {
+    int32_t id = 0;
+    std::string name;
+    int64_t coins = 0;
+    int64_t gems = 0;
+    int32_t trophies = 0;
+};
+
+struct OwnedItem {
+    std::string id;
+    bool equipped = false;
+};
+
+enum class PurchaseOutcome { Bought, UnknownAccount, AlreadyOwned, Short, Count };
+
+class AccountStore {
+public:
+    struct Settings {
+        int64_t startCoins = 1000;
+        int64_t startGems = 50;
+    };
+
+    // An empty path keeps the accounts in memory for the life of the store.
+    static Result<std::unique_ptr<AccountStore>> Open(const std::filesystem::path& file, Settings settings);
+
+    // A new account with the kinds' default items, worn. Fails on an empty or taken name or password.
+    Result<Account> Create(std::string_view name, std::string_view password);
+    std::optional<Account> FindByName(std::string_view name);
+    std::optional<Account> Find(int32_t id);
+    // The account when the password is right; none for an unknown account or a wrong password.
+    std::optional<Account> CheckName(std::string_view name, std::string_view password);
+    std::optional<Account> CheckId(int32_t id, std::string_view password);
+
+    // Takes the price in one currency (the other is 0) and adds the item, or changes nothing.
+    Result<PurchaseOutcome> Buy(int32_t id, std::string_view item, int64_t coins, int64_t gems);
+    Result<void> Credit(int32_t id, int64_t coins, int64_t gems);
+    std::vector<OwnedItem> Items(int32_t id);
+
+private:
+    struct Key {};
+
+public:
+    AccountStore(Key, SqlConnection db, Settings settings);
+
+private:
+    struct Secret {
+        Account account;
+        std::string salt;
+        std::string hash;
+    };
+    std::optional<Secret> Load(std::string_view query, const std::function<void(SqlStatement&)>& bind);
+    static std::optional<Account> Verified(std::optional<Secret> secret, std::string_view password);
+    Result<void> InTransaction(const std::function<Result<bool>()>& work); // work: false rolls back
+
+    std::mutex m_mutex;
+    SqlConnection m_db;
+    const Settings m_settings;
+};
+
+} // namespace morvik::devserver

@@ -1,0 +1,9 @@
+#include "devserver/DevServerOptions.h"
+
+namespace morvik::devserver {
+
+std::filesystem::path DevServerOptions::DefaultContentDir() {
+    return MORVIK_DEVSERVER_CONTENT_DIR;
+}
+
+} // namespace morvik::devserver

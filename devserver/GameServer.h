@@ -1,0 +1,78 @@
+#pragma once
+// The local game server's protocol: matches by game id, joined with "Connect2Game" (user id, game id)
+// and rejoined with "Reconnect" (user id), "Ping" answered with "Pong". Any other command is logged by
+// the line server and not answered. A game id nobody handed out starts a match of its own, so a client
+// can be pointed at any id.
+//
+// Lines arrive on the io thread, whose executor also runs the matches' timers; the directory and the
+// hooks may be called from any thread.
+
+#include "devserver/AccountStore.h"
+#include "devserver/LineHandler.h"
+#include "devserver/Match.h"
+#include "devserver/MatchDirectory.h"
+#include "devserver/MatchScript.h"
+#include "devserver/ServerLog.h"
+
+#include <boost/asio/any_io_executor.hpp>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+
+namespace morvik::devserver {
+
+class GameServer final : public LineHandler, public MatchDirectory {
+public:
+    GameServer(LineSender& sender, boost::asio::any_io_executor executor, MatchScript script,
+               AccountStore* accounts, ServerLog& log, uint32_t seed);
+    ~GameServer() override;
+
+    void OnLine(ConnectionId from, const net::MessageLine& line) override;
+    void OnClosed(ConnectionId id) override;
+
+    std::string NewMatch(int32_t userId) override;
+    std::optional<int32_t> SecondsLeftFor(int32_t userId) const override;
+
+    // Test hooks.
+    size_t MatchCount() const;
+    bool Running(const std::string& gameId) const;
+
+private:
+    using Handler = void (GameServer::*)(ConnectionId, const net::MessageLine&);
+    struct Command {
+        std::string_view name;
+        Handler handler;
+    };
+    static const std::array<Command, 3> kCommands;
+
+    void Connect2Game(ConnectionId from, const net::MessageLine& line);
+    void Reconnect(ConnectionId from, const net::MessageLine& line);
+    void Ping(ConnectionId from, const net::MessageLine& line);
+
+    // With m_mutex held.
+    Match& MatchFor(const std::string& gameId);
+    Match* LatestMatchOf(int32_t userId) const;
+    std::string NameOf(int32_t userId) const;
+
+    LineSender& m_sender;
+    boost::asio::any_io_executor m_executor;
+    const MatchScript m_script;
+    AccountStore* m_accounts;
+    ServerLog& m_log;
+
+    mutable std::mutex m_mutex; // guards everything below
+    std::mt19937 m_random;
+    uint64_t m_nextGameId = 1;
+    std::map<std::string, std::unique_ptr<Match>> m_matches;
+    std::vector<Match*> m_order; // in creation order, for "the latest match of a player"
+    struct Link {
+        int32_t userId;
+        std::string gameId;
+    };
+    std::map<ConnectionId, Link> m_links;
+};
+
+} // namespace morvik::devserver

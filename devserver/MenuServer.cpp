@@ -1,0 +1,219 @@
+#include <utility> // before Asio: Boost 1.74's awaitable.hpp uses std::exchange without it
+
+#include "devserver/MenuServer.h"
+
+#include "devserver/ItemPrices.h"
+#include "devserver/ListLine.h"
+
+#include <algorithm>
+
+namespace morvik::devserver {
+
+namespace {
+
+using net::Join;
+using std::to_string;
+
+// The fixed texts of the currency message after the three balances: advert reward, clan price,
+// gems for energy, rating, phone-binding reward.
+constexpr std::string_view kAdReward = "25";
+constexpr std::string_view kClanPrice = "500";
+constexpr std::string_view kGemsForEnergy = "5";
+constexpr std::string_view kRating = "1000";
+constexpr std::string_view kPhoneReward = "20";
+// A full village: the search screen lights every marker.
+constexpr std::string_view kFoundUsers = "12";
+
+enum class PayMethod { Coins, Gems, Count };
+constexpr std::array<std::string_view, static_cast<size_t>(PayMethod::Count)> kPayMethodCodes = {"1", "2"};
+
+std::optional<PayMethod> PayMethodOf(std::string_view code) {
+    const auto* found = std::find(kPayMethodCodes.begin(), kPayMethodCodes.end(), code);
+    if (found == kPayMethodCodes.end())
+        return std::nullopt;
+    return static_cast<PayMethod>(found - kPayMethodCodes.begin());
+}
+
+} // namespace
+
+const std::array<MenuServer::Command, 9> MenuServer::kCommands = {{
+    {"Login", &MenuServer::Login},
+    {"LoginWithUserID", &MenuServer::LoginWithUserId},
+    {"SmartLogin", &MenuServer::SmartLogin},
+    {"Ping", &MenuServer::Ping},
+    {"CanIPlay", &MenuServer::CanIPlay},
+    {"Find", &MenuServer::Find},
+    {"FindRoom", &MenuServer::Find},
+    {"CancelFinding", &MenuServer::CancelFinding},
+    {"Purchase", &MenuServer::Purchase},
+}};
+
+MenuServer::MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,
+                       boost::asio::any_io_executor executor, MenuSettings settings, ServerLog& log)
+    : m_sender(sender), m_accounts(accounts), m_matches(matches), m_executor(std::move(executor)),
+      m_settings(std::move(settings)), m_log(log) {}
+
+MenuServer::~MenuServer() = default;
+
+void MenuServer::OnLine(ConnectionId from, const net::MessageLine& line) {
+    const auto* command = std::find_if(kCommands.begin(), kCommands.end(),
+                                       [&](const Command& c) { return c.name == line.command(); });
+    if (command != kCommands.end())
+        (this->*command->handler)(from, line);
+}
+
+void MenuServer::OnClosed(ConnectionId id) {
+    std::unique_ptr<boost::asio::steady_timer> search;
+    {
+        std::lock_guard lock(m_mutex);
+        m_users.erase(id);
+        if (const auto found = m_searches.find(id); found != m_searches.end()) {
+            search = std::move(found->second);
+            m_searches.erase(found);
+        }
+    }
+}
+
+std::optional<int32_t> MenuServer::UserOf(ConnectionId id) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_users.find(id);
+    return found == m_users.end() ? std::nullopt : std::optional<int32_t>(found->second);
+}
+
+void MenuServer::Login(ConnectionId from, const net::MessageLine& line) {
+    const std::string& name = line.Item(1);
+    const std::string& password = line.Item(2);
+    if (m_settings.autoCreateAccounts && !name.empty() && !password.empty() && !m_accounts.FindByName(name)) {
+        if (auto made = m_accounts.Create(name, password); made)
+            m_log.Write("menu: account " + to_string(made->id) + " made for a new user name");
+        else
+            m_log.Write("menu: " + made.error());
+    }
+    LoggedIn(from, m_accounts.CheckName(name, password));
+}
+
+void MenuServer::LoginWithUserId(ConnectionId from, const net::MessageLine& line) {
+    const int32_t id = line.Int(1);
+    LoggedIn(from, m_accounts.CheckId(id, line.Item(2)));
+}
+
+// Accounts here have no phone numbers, so the first field is always read as a user name.
+void MenuServer::SmartLogin(ConnectionId from, const net::MessageLine& line) {
+    LoggedIn(from, m_accounts.CheckName(line.Item(1), line.Item(2)));
+}
+
+void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& account) {
+    if (!account) {
+        m_sender.Send(from, Join("Logination", {"0"}));
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_users[from] = account->id;
+    }
+    m_sender.Send(from, Join("Logination", {"1", account->name}));
+    m_sender.Send(from, Join("YourUserID", {to_string(account->id)}));
+    SendBalances(from, *account);
+    if (const auto seconds = m_matches.SecondsLeftFor(account->id))
+        m_sender.Send(from, Join("gameInProgress",
+                                 {m_settings.gameHost, to_string(m_settings.gamePort), to_string(*seconds)}));
+}
+
+void MenuServer::Ping(ConnectionId from, const net::MessageLine&) {
+    m_sender.Send(from, "Pong");
+}
+
+void MenuServer::CanIPlay(ConnectionId from, const net::MessageLine&) {
+    m_sender.Send(from, "YouCanPlay");
+}
+
+void MenuServer::Find(ConnectionId from, const net::MessageLine&) {
+    const auto userId = UserOf(from);
+    if (!userId) {
+        m_log.Write("menu #" + to_string(from) + ": search before login, not answered");
+        return;
+    }
+    m_sender.Send(from, "finding");
+    m_sender.Send(from, Join("FoundUsersCount", {std::string(kFoundUsers)}));
+    if (m_settings.findDelay.count() <= 0) {
+        FindCompleted(from, *userId);
+        return;
+    }
+    auto timer = std::make_unique<boost::asio::steady_timer>(m_executor, m_settings.findDelay);
+    timer->async_wait([this, from, user = *userId](const boost::system::error_code& ec) {
+        // Cancelled: the search was called off or the connection ended, and the timer is gone.
+        if (ec)
+            return;
+        FindCompleted(from, user);
+        std::unique_ptr<boost::asio::steady_timer> done;
+        std::lock_guard lock(m_mutex);
+        if (const auto found = m_searches.find(from); found != m_searches.end()) {
+            done = std::move(found->second);
+            m_searches.erase(found);
+        }
+    });
+    std::lock_guard lock(m_mutex);
+    m_searches[from] = std::move(timer);
+}
+
+void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {
+    std::unique_ptr<boost::asio::steady_timer> search;
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_searches.find(from); found != m_searches.end()) {
+        search = std::move(found->second);
+        m_searches.erase(found);
+    }
+}
+
+void MenuServer::FindCompleted(ConnectionId to, int32_t userId) {
+    const std::string gameId = m_matches.NewMatch(userId);
+    m_sender.Send(to, Join("FindCompleted", {m_settings.gameHost, to_string(m_settings.gamePort), gameId}));
+}
+
+// A refused purchase (unknown item or method, owned already, balance short) changes nothing and only
+// ends the client's waiting indicator; the client checks the balance before it asks.
+void MenuServer::Purchase(ConnectionId from, const net::MessageLine& line) {
+    const std::string& itemId = line.Item(1);
+    const auto method = PayMethodOf(line.Item(2));
+    const auto userId = UserOf(from);
+    const ItemPrice* price = ItemPrices::Find(itemId);
+    if (!userId || !price || !method) {
+        m_sender.Send(from, "HideWaiting");
+        return;
+    }
+    const int64_t coins = *method == PayMethod::Coins ? price->coins : 0;
+    const int64_t gems = *method == PayMethod::Gems ? price->gems : 0;
+    const auto outcome = m_accounts.Buy(*userId, itemId, coins, gems);
+    const auto account = m_accounts.Find(*userId);
+    if (!outcome || *outcome != PurchaseOutcome::Bought || !account) {
+        m_log.Write("menu #" + to_string(from) + ": purchase of " + itemId + " refused");
+        m_sender.Send(from, "HideWaiting");
+        return;
+    }
+    SendItemList(from, *userId);
+    m_sender.Send(from, Join("PurchaseDone", {itemId}));
+    SendBalances(from, *account);
+    m_sender.Send(from, "HideWaiting");
+}
+
+void MenuServer::SendBalances(ConnectionId to, const Account& account) {
+    m_sender.Send(
+        to, Join("Kuzishers", {to_string(account.coins), to_string(account.gems), to_string(account.trophies),
+                               std::string(kAdReward), std::string(kClanPrice), std::string(kGemsForEnergy),
+                               std::string(kRating), std::string(kPhoneReward)}));
+}
+
+void MenuServer::SendItemList(ConnectionId to, int32_t userId) {
+    const std::vector<OwnedItem> owned = m_accounts.Items(userId);
+    std::vector<ListLine::Record> records;
+    for (const ItemPrice& price : ItemPrices::All()) {
+        const auto mine = std::find_if(owned.begin(), owned.end(),
+                                       [&](const OwnedItem& item) { return item.id == price.id; });
+        const std::string_view state = mine == owned.end() ? "0" : mine->equipped ? "2" : "1";
+        records.push_back({std::string(price.id), std::string(state), to_string(price.coins),
+                           to_string(price.gems), to_string(price.level)});
+    }
+    m_sender.Send(to, ListLine::Make("ItemList", records));
+}
+
+} // namespace morvik::devserver

@@ -1,0 +1,84 @@
+#pragma once
+// The local menu server's protocol: the three logins, keep-alive, the play check, matchmaking that
+// hands out the local game server, and purchases paid from the balances kept in the account store.
+// "ClientErrorReport", "DCME" and every command not in its table are logged by the line server and not
+// answered.
+//
+// Lines arrive on the io thread, whose executor also runs the search timers; UserOf may be called from
+// any thread.
+
+#include "devserver/AccountStore.h"
+#include "devserver/LineHandler.h"
+#include "devserver/MatchDirectory.h"
+#include "devserver/ServerLog.h"
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace morvik::devserver {
+
+struct MenuSettings {
+    std::string gameHost = "127.0.0.1";
+    uint16_t gamePort = 0;
+    // "Login" with an unknown user name makes the account, so that play needs no registration.
+    bool autoCreateAccounts = true;
+    // Between "finding" and "FindCompleted", so the client's search screen can show.
+    std::chrono::milliseconds findDelay{0};
+};
+
+class MenuServer final : public LineHandler {
+public:
+    MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,
+               boost::asio::any_io_executor executor, MenuSettings settings, ServerLog& log);
+    ~MenuServer() override;
+
+    void OnLine(ConnectionId from, const net::MessageLine& line) override;
+    void OnClosed(ConnectionId id) override;
+
+    // The user id logged in on a connection.
+    std::optional<int32_t> UserOf(ConnectionId id) const;
+
+private:
+    using Handler = void (MenuServer::*)(ConnectionId, const net::MessageLine&);
+    struct Command {
+        std::string_view name;
+        Handler handler;
+    };
+    static const std::array<Command, 9> kCommands;
+
+    void Login(ConnectionId from, const net::MessageLine& line);
+    void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
+    void SmartLogin(ConnectionId from, const net::MessageLine& line);
+    void Ping(ConnectionId from, const net::MessageLine& line);
+    void CanIPlay(ConnectionId from, const net::MessageLine& line);
+    void Find(ConnectionId from, const net::MessageLine& line);
+    void CancelFinding(ConnectionId from, const net::MessageLine& line);
+    void Purchase(ConnectionId from, const net::MessageLine& line);
+
+    void LoggedIn(ConnectionId from, const std::optional<Account>& account);
+    void SendBalances(ConnectionId to, const Account& account);
+    void SendItemList(ConnectionId to, int32_t userId);
+    void FindCompleted(ConnectionId to, int32_t userId);
+
+    LineSender& m_sender;
+    AccountStore& m_accounts;
+    MatchDirectory& m_matches;
+    boost::asio::any_io_executor m_executor;
+    const MenuSettings m_settings;
+    ServerLog& m_log;
+
+    mutable std::mutex m_mutex; // guards the two below
+    std::map<ConnectionId, int32_t> m_users;
+    std::map<ConnectionId, std::unique_ptr<boost::asio::steady_timer>> m_searches;
+};
+
+} // namespace morvik::devserver

@@ -1,0 +1,185 @@
+#include "devserver/ContentServer.h"
+#include "platform/HttpClient.h"
+#include "tests/devserver/TestServer.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+namespace morvik::devserver::test {
+namespace {
+
+using morvik::test::TempDir;
+using platform::HttpClient;
+using platform::HttpRequest;
+using platform::HttpResponse;
+using ::testing::ElementsAre;
+
+constexpr std::chrono::seconds kWait{10};
+
+// The game's main-thread queue in small: the HTTP worker posts, the test thread runs what was posted.
+class PostQueue {
+public:
+    HttpClient::Poster Poster() {
+        return [this](std::function<void()> task) {
+            std::lock_guard lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+            m_ready.notify_one();
+        };
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!done()) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(m_mutex);
+                if (!m_ready.wait_until(lock, deadline, [this] { return !m_tasks.empty(); }))
+                    return done();
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            task();
+        }
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::deque<std::function<void()>> m_tasks;
+};
+
+HttpResponse Fetch(const std::string& url, const std::string& caFile = {}) {
+    PostQueue posts;
+    HttpClient client(posts.Poster(), caFile);
+    std::optional<HttpResponse> response;
+    HttpRequest request;
+    request.url = url;
+    client.Get(request, {}, [&](HttpResponse r) { response = std::move(r); });
+    EXPECT_TRUE(posts.RunUntil([&] { return response.has_value(); })) << url;
+    return response.value_or(HttpResponse{0, {}, "no answer in time", 0});
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ContentServerTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ContentServerTest, StartupRecordDecryptsIntoNineFieldsThatPointAtTheMenuServer) {
+    const bool tls = GetParam();
+    TempDir data;
+    auto options = QuietOptions();
+    options.tls = tls;
+    options.dataDir = data.path();
+    options.socketPassword = "socket-pw";
+    auto server = StartServer(options);
+    ASSERT_TRUE(server);
+    const std::string caFile = tls ? (data / "ca.pem").string() : "";
+    const std::string menu = tls ? "wss://localhost:" + std::to_string(server->MenuPort())
+                                 : "ws://127.0.0.1:" + std::to_string(server->MenuPort());
+    EXPECT_EQ(server->MenuUrl(), menu);
+
+    for (const char* path :
+         {"/morvik/LoadingInfo/LoadingInfo0-15-0CafeBazaar.php",
+          "/morvik/LoadingInfo/LoadingInfo0-15-0Myket.php", "/morvik/LoadingInfo/LoadingInfoTest2.php"}) {
+        SCOPED_TRACE(path);
+        const HttpResponse response = Fetch(server->BaseUrl() + path + "?v=1", caFile);
+        ASSERT_TRUE(response.ok()) << response.error;
+        EXPECT_EQ(response.status, 200);
+        EXPECT_THROW(net::Envelope::DecryptString(response.body, net::Envelope::DeriveKey("socket-pw"),
+                                                  net::Envelope::ZeroIv()),
+                     net::DecodeError);
+        const std::string plain = net::Envelope::DecryptString(
+            response.body, net::Envelope::DeriveKey("vyrqetnuh"), net::Envelope::ZeroIv());
+        const auto fields = net::Split(plain, ContentServer::kRecordSeparator);
+        ASSERT_EQ(fields.size(), 9u);
+        EXPECT_EQ(fields[0], menu);
+        EXPECT_EQ(fields[1], "0.0.1");
+        EXPECT_EQ(fields[2], "0.1.0");
+        EXPECT_EQ(fields[3], "1");
+        EXPECT_EQ(fields[4], "null");
+        EXPECT_EQ(fields[5], "0");
+        EXPECT_EQ(fields[6], "0");
+        EXPECT_EQ(fields[8], "socket-pw");
+    }
+}
+
+TEST_P(ContentServerTest, SponsorListNamesTheRoleGuideThatIsServed) {
+    const bool tls = GetParam();
+    TempDir data;
+    auto options = QuietOptions();
+    options.tls = tls;
+    options.dataDir = data.path();
+    options.startupPassword = "another";
+    options.contentDir = DevServerOptions::DefaultContentDir();
+    auto server = StartServer(options);
+    ASSERT_TRUE(server);
+    const std::string caFile = tls ? (data / "ca.pem").string() : "";
+
+    const HttpResponse list = Fetch(server->BaseUrl() + "/morvik/SponserFiles/SponsersList.php", caFile);
+    ASSERT_TRUE(list.ok()) << list.error;
+    const std::string plain =
+        net::Envelope::DecryptString(list.body, net::Envelope::DeriveKey("another"), net::Envelope::ZeroIv());
+    const auto records = net::Split(plain, "##");
+    ASSERT_EQ(records.size(), 1u);
+    const auto fields = net::Split(records[0], "**");
+    ASSERT_THAT(fields, ElementsAre("-2", "RoleGuide.txt", server->BaseUrl() + "/RoleGuide.txt", "0"));
+
+    const HttpResponse guide = Fetch(fields[2], caFile);
+    ASSERT_TRUE(guide.ok()) << guide.error;
+    EXPECT_EQ(guide.body, ReadFile(DevServerOptions::DefaultContentDir() / "RoleGuide.txt"));
+    EXPECT_FALSE(guide.body.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HttpAndHttps, ContentServerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "https" : "http"; });
+
+TEST(ContentFolderTest, FilesAreServedAndPathsNeverLeaveTheFolder) {
+    TempDir root;
+    root.Write("content/morvik/Items/Items3.json", "[]");
+    root.Write("content/a b.txt", "spaced");
+    root.Write("secret.txt", "outside");
+    std::filesystem::create_directory_symlink(root.path(), root / "content/up");
+    auto options = QuietOptions();
+    options.contentDir = root / "content";
+    auto server = StartServer(options);
+    ASSERT_TRUE(server);
+
+    struct Case {
+        std::string path;
+        long status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/morvik/Items/Items3.json", 200, "[]"},
+        {"/morvik/Items/Items3.json?x=1", 200, "[]"},
+        {"/a%20b.txt", 200, "spaced"},
+        {"/morvik/Items/Missing.json", 404, ""},
+        {"/../secret.txt", 404, ""},
+        {"/%2e%2e/secret.txt", 404, ""},
+        {"/morvik/../../secret.txt", 404, ""},
+        {"/up/secret.txt", 404, ""}, // a link inside that leads out
+        {"/morvik", 404, ""},        // a folder is not a file
+        {"/a%00b.txt", 404, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const HttpResponse response = Fetch(server->BaseUrl() + c.path);
+        EXPECT_EQ(response.status, c.status);
+        if (c.status == 200)
+            EXPECT_EQ(response.body, c.body);
+        else
+            EXPECT_NE(response.body, "outside");
+    }
+}
+
+} // namespace
+} // namespace morvik::devserver::test
