@@ -1,0 +1,46 @@
+#pragma once
+// ImageRenderer: draws the Rect and Image commands of a draw list: plain rectangles of a colour and
+// sprites tinted by theirs, with the command's group alpha, preserveAspect, the three fills and the
+// rotation about the pivot. Rotated plain rectangles and radial fills go through SDL_RenderGeometry,
+// the rest through SDL_RenderCopyEx. Main thread only.
+
+#include "desktop/lib/SdlTypes.h"
+#include "engine/ui/DrawList.h"
+
+#include <span>
+#include <vector>
+
+namespace morvik::desktop {
+
+class TextureCache;
+
+class ImageRenderer {
+public:
+    ImageRenderer(SDL_Renderer& renderer, TextureCache& textures)
+        : m_renderer(renderer), m_textures(textures) {}
+
+    void Draw(const engine::ui::DrawCommand& command);
+
+    // The colour SDL is given: the command's colour with its group alpha multiplied in.
+    static SDL_Color ColourOf(engine::ui::Color color, float alpha);
+
+private:
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        // In texture pixels, top row 0.
+        engine::ui::Rect rect;
+        int textureWidth = 1;
+        int textureHeight = 1;
+    };
+
+    void DrawQuad(const engine::ui::DrawCommand& command, const Source& source, const engine::ui::Rect& dest);
+    void DrawFan(const engine::ui::DrawCommand& command, const Source& source, const engine::ui::Rect& dest,
+                 std::span<const engine::ui::Vector2> fan);
+
+    SDL_Renderer& m_renderer;
+    TextureCache& m_textures;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+} // namespace morvik::desktop
