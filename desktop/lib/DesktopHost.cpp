@@ -45,6 +45,8 @@ DesktopHost::~DesktopHost() {
     m_engine.reset();
     engine::Prefs::Close();
     m_sdl.reset();
+    // What SDL keeps beyond its subsystems (its D-Bus connection, hints) goes with the program's host.
+    SDL_Quit();
 }
 
 int DesktopHost::Run() {

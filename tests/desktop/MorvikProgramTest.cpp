@@ -69,9 +69,13 @@ TEST(MorvikProgram, OpensAWindowUnderXvfbAndWritesItsScreenshot) {
         GTEST_SKIP() << "xvfb-run is missing: scripts/install-deps installs it";
     TempDir dir;
     auto shot = dir / "window.png";
-    Outcome run = RunMorvik(dir, {"xvfb-run", "-a"},
-                            {"--frames", "3", "--size", "270x480", "--screenshot", shot.string(), "--data",
-                             (dir / "data").string()});
+    std::string suppressions = (std::filesystem::path(__FILE__).parent_path() / "lsan-window.supp").string();
+    Outcome run = RunMorvik(
+        dir,
+        {"env", "LSAN_OPTIONS=fast_unwind_on_malloc=0:print_suppressions=0:suppressions=" + suppressions,
+         "xvfb-run", "-a"},
+        {"--frames", "3", "--size", "270x480", "--screenshot", shot.string(), "--data",
+         (dir / "data").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     auto picture = DecodeFile(shot);
     ASSERT_TRUE(picture) << picture.error();
