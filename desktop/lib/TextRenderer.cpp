@@ -2,7 +2,11 @@
 
 #include "desktop/lib/FontLibrary.h"
 #include "desktop/lib/ImageRenderer.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -44,8 +48,31 @@ size_t TextRenderer::KeyHash::operator()(const LayoutKey& key) const {
 TextRenderer::TextRenderer(SDL_Renderer& renderer, FontLibrary& fonts)
     : m_renderer(renderer), m_fonts(fonts) {}
 
-const TextBlock& TextRenderer::LayoutOf(const DrawCommand& command) {
-    const engine::ui::TextDraw& draw = command.text;
+float TextRenderer::ScaleOf(const DrawCommand& command) {
+    if (!engine::Engine::Exists())
+        return 1;
+    engine::GameObject* object = engine::Engine::Current().ResolveObject(command.objectId);
+    auto* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect)
+        return 1;
+    engine::ui::Rect own = rect->rect();
+    if (own.height > 0)
+        return command.rect.height / own.height;
+    return own.width > 0 ? command.rect.width / own.width : 1;
+}
+
+engine::ui::TextDraw TextRenderer::OnScreen(const engine::ui::TextDraw& draw, float scale) {
+    auto scaled = [scale](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    };
+    engine::ui::TextDraw screen = draw;
+    screen.fontSize = scaled(draw.fontSize);
+    screen.minSize = scaled(draw.minSize);
+    screen.maxSize = scaled(draw.maxSize);
+    return screen;
+}
+
+const TextBlock& TextRenderer::LayoutOf(const DrawCommand& command, const engine::ui::TextDraw& draw) {
     // Whole pixels in the key: a rect that drifts by a fraction lays out the same.
     LayoutKey key{std::string(draw.text),
                   draw.fontSize,
@@ -90,7 +117,7 @@ const TextRenderer::Rendered* TextRenderer::RenderedPiece(const std::string& tex
 void TextRenderer::Draw(const DrawCommand& command) {
     if (command.text.text.empty())
         return;
-    const TextBlock& block = LayoutOf(command);
+    const TextBlock& block = LayoutOf(command, OnScreen(command.text, ScaleOf(command)));
     float y = command.rect.y + block.top;
     for (const TextLine& line : block.lines) {
         float x = command.rect.x + line.x;

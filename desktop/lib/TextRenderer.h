@@ -3,8 +3,8 @@
 // rect (TextLayout: colour tags, line breaks, wrapping, alignment, best fit) and each coloured piece is
 // drawn from a texture rendered once and kept by (text, size, colour); layouts are kept by what they
 // depend on. Both caches are bounded, so texts that change every frame (a countdown) do not pile up.
-// Pieces turn with the command about its pivot. Main thread only; lives no longer than its renderer
-// and fonts.
+// Pieces turn with the command about its pivot; sizes scale with the canvas. Main thread only; lives no
+// longer than its renderer and fonts.
 
 #include "desktop/lib/LruCache.h"
 #include "desktop/lib/SdlTypes.h"
@@ -55,7 +55,12 @@ private:
         int height = 0;
     };
 
-    const TextBlock& LayoutOf(const engine::ui::DrawCommand& command);
+    // Font sizes are in canvas units; on screen they scale as the text's rect does (the canvas scaler,
+    // the local scales above it). The command does not carry that scale, so it is read off the rect:
+    // the drawn height over the widget's own.
+    static float ScaleOf(const engine::ui::DrawCommand& command);
+    static engine::ui::TextDraw OnScreen(const engine::ui::TextDraw& draw, float scale);
+    const TextBlock& LayoutOf(const engine::ui::DrawCommand& command, const engine::ui::TextDraw& draw);
     // nullptr when SDL_ttf cannot render the piece.
     const Rendered* RenderedPiece(const std::string& text, int fontSize, uint32_t rgb);
 

@@ -1,4 +1,5 @@
 #include "engine/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -290,6 +291,29 @@ TEST_F(Renderer, PersianLabelDrawsInsideItsRectOnly) {
     float width = fonts->Width(label.shownText(), 36);
     EXPECT_NEAR(maxX - minX + 1, width, 8);
     EXPECT_NEAR((minX + maxX) / 2.0, box.x + box.width / 2.0, 5);
+}
+
+TEST_F(Renderer, TextSizesScaleWithTheCanvas) {
+    // Laid out at twice the screen's size, the canvas is drawn at half size, its texts included.
+    canvasObject().GetComponent<Canvas>()->SetReferenceResolution({720, 1280});
+    auto& label = Place(canvasObject(), "txt_big", {40, 200, 560, 160}).gameObject().AddComponent<Text>();
+    label.SetText("Morvik");
+    label.SetFontSize(72);
+
+    auto picture = Picture();
+    const PixelBox screenBox{20, 100, 280, 80};
+    int inside = Count(picture, screenBox, Lit);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(Count(picture, {0, 0, kWidth, kHeight}, Lit), inside);
+    int minX = INT_MAX;
+    int maxX = INT_MIN;
+    for (int y = screenBox.y; y < screenBox.y + screenBox.height; ++y)
+        for (int x = screenBox.x; x < screenBox.x + screenBox.width; ++x)
+            if (Lit(At(picture, x, y))) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+    EXPECT_NEAR(maxX - minX + 1, fonts->Width("Morvik", 36), 6) << "drawn at size 36 on screen";
 }
 
 TEST_F(Renderer, ColourTagsColourTheirRunsAndTexturesAreKept) {
