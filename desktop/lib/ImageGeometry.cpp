@@ -88,6 +88,24 @@ std::vector<Vector2> ImageGeometry::RadialFan(const engine::ui::ImageDraw& image
     return fan;
 }
 
+Rect ImageGeometry::SampleBounds(const Rect& sprite, int textureWidth, int textureHeight) {
+    constexpr float kHalfTexel = 0.5f;
+    float x0 = sprite.x > 0 ? sprite.x + kHalfTexel : sprite.x;
+    float y0 = sprite.y > 0 ? sprite.y + kHalfTexel : sprite.y;
+    float x1 = sprite.x + sprite.width < static_cast<float>(textureWidth)
+                   ? sprite.x + sprite.width - kHalfTexel
+                   : sprite.x + sprite.width;
+    float y1 = sprite.y + sprite.height < static_cast<float>(textureHeight)
+                   ? sprite.y + sprite.height - kHalfTexel
+                   : sprite.y + sprite.height;
+    // A sprite one texel wide has no room to pull in: sample its centre.
+    if (x1 < x0)
+        x0 = x1 = sprite.x + sprite.width / 2;
+    if (y1 < y0)
+        y0 = y1 = sprite.y + sprite.height / 2;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Vector2 ImageGeometry::Rotate(Vector2 point, Vector2 pivot, float degrees) {
     if (degrees == 0)
         return point;

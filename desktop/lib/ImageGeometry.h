@@ -34,6 +34,11 @@ public:
     // The Radial360 fan in the unit square (0..1, y down): the centre first, then the edge points from
     // the start of the sweep to its end. Empty when nothing is shown.
     static std::vector<engine::ui::Vector2> RadialFan(const engine::ui::ImageDraw& image);
+    // The texture coordinates (in pixels) a sprite may be sampled within. Linear filtering at a pixel
+    // centre on the sprite's edge reads half a texel beyond it, which in an atlas is the neighbour's;
+    // so edges inside the texture are pulled in by half a texel. Edges on the texture's border are
+    // clamped by the sampler anyway and stay.
+    static engine::ui::Rect SampleBounds(const engine::ui::Rect& sprite, int textureWidth, int textureHeight);
     // A point turned `degrees` anticlockwise (as seen on screen) about `pivot`.
     static engine::ui::Vector2 Rotate(engine::ui::Vector2 point, engine::ui::Vector2 pivot, float degrees);
 };

@@ -4,6 +4,7 @@
 #include "desktop/lib/TextureCache.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace morvik::desktop {
@@ -40,6 +41,10 @@ void ImageRenderer::Draw(const DrawCommand& command) {
                        static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
         source.textureWidth = sprite->texture().width();
         source.textureHeight = sprite->texture().height();
+        source.wholeTexture = pixels.x == 0 && pixels.y == 0 && pixels.width == source.textureWidth &&
+                              pixels.height == source.textureHeight;
+        source.sampleBounds =
+            ImageGeometry::SampleBounds(source.rect, source.textureWidth, source.textureHeight);
         if (command.image.preserveAspect && pixels.height > 0)
             dest = ImageGeometry::PreserveAspect(dest, command.pivot, source.rect.width / source.rect.height);
     } else {
@@ -78,6 +83,12 @@ void ImageRenderer::DrawQuad(const DrawCommand& command, const Source& source, c
         DrawFan(command, source, dest, kCorners);
         return;
     }
+    if (!source.wholeTexture) {
+        // Part of an atlas: drawn with texture coordinates kept off its neighbours.
+        constexpr Vector2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        DrawFan(command, source, dest, kCorners);
+        return;
+    }
     SDL_SetTextureColorMod(source.texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(source.texture, colour.a);
     SDL_Rect from{static_cast<int>(std::lround(source.rect.x)), static_cast<int>(std::lround(source.rect.y)),
@@ -107,8 +118,10 @@ void ImageRenderer::DrawFan(const DrawCommand& command, const Source& source, co
     for (Vector2 unit : fan) {
         Vector2 at = ImageGeometry::Rotate({dest.x + unit.x * dest.width, dest.y + unit.y * dest.height},
                                            command.pivot, command.rotation);
-        SDL_FPoint uv{(source.rect.x + unit.x * source.rect.width) / textureWidth,
-                      (source.rect.y + unit.y * source.rect.height) / textureHeight};
+        const Rect& bounds = source.sampleBounds;
+        float u = std::clamp(source.rect.x + unit.x * source.rect.width, bounds.x, bounds.x + bounds.width);
+        float v = std::clamp(source.rect.y + unit.y * source.rect.height, bounds.y, bounds.y + bounds.height);
+        SDL_FPoint uv{u / textureWidth, v / textureHeight};
         m_vertices.push_back({{at.x, at.y}, colour, uv});
     }
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
