@@ -1,5 +1,6 @@
 #include "desktop/lib/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <functional>
@@ -31,6 +32,13 @@ Result<void> ParseSize(std::string_view text, Options& o) {
     return {};
 }
 
+Result<void> SetPath(std::string_view option, std::string_view text, std::filesystem::path& out) {
+    if (text.empty())
+        return MakeError("CommandLine: " + std::string(option) + " needs a path, got ''");
+    out = std::string(text);
+    return {};
+}
+
 struct OptionRow {
     std::string_view name;
     bool takesValue;
@@ -38,13 +46,10 @@ struct OptionRow {
     std::function<Result<void>(std::string_view, Options&)> apply;
 };
 
-const std::array<OptionRow, 7>& Rows() {
-    static const std::array<OptionRow, 7> rows = {{
+const std::array<OptionRow, 9>& Rows() {
+    static const std::array<OptionRow, 9> rows = {{
         {"--data", true, "DIR    the persistent data folder",
-         [](std::string_view v, Options& o) -> Result<void> {
-             o.dataDir = std::string(v);
-             return {};
-         }},
+         [](std::string_view v, Options& o) { return SetPath("--data", v, o.dataDir); }},
         {"--frames", true, "N      quit after N frames",
          [](std::string_view v, Options& o) -> Result<void> {
              auto n = ParseCount("--frames", v);
@@ -58,13 +63,14 @@ const std::array<OptionRow, 7>& Rows() {
              o.headless = true;
              return {};
          }},
-        {"--size", true, "WxH    window size",
+        {"--size", true, "WxH    window size (default 540x960)",
          [](std::string_view v, Options& o) { return ParseSize(v, o); }},
+        {"--screenshot", true, "FILE   write a PNG of the last frame to FILE",
+         [](std::string_view v, Options& o) { return SetPath("--screenshot", v, o.screenshot); }},
+        {"--dump-tree", true, "FILE   write the object trees after the last frame to FILE as JSON",
+         [](std::string_view v, Options& o) { return SetPath("--dump-tree", v, o.dumpTree); }},
         {"--log-file", true, "FILE   write the log to FILE",
-         [](std::string_view v, Options& o) -> Result<void> {
-             o.logFile = std::string(v);
-             return {};
-         }},
+         [](std::string_view v, Options& o) { return SetPath("--log-file", v, o.logFile); }},
         {"--log-level", true, "LEVEL  debug, info, warning or error; switches the log on",
          [](std::string_view v, Options& o) -> Result<void> {
              if (v != "debug" && v != "info" && v != "warning" && v != "error")
@@ -112,9 +118,13 @@ Result<Options> ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
+    size_t column = 0;
+    for (auto& r : Rows())
+        column = std::max(column, r.name.size());
     std::string text = "usage: morvik [options]\n";
     for (auto& r : Rows())
-        text += "  " + std::string(r.name) + " " + std::string(r.help) + "\n";
+        text += "  " + std::string(r.name) + std::string(column + 1 - r.name.size(), ' ') +
+                std::string(r.help) + "\n";
     return text;
 }
 

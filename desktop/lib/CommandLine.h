@@ -18,6 +18,8 @@ struct Options {
     bool headless = false;
     int width = 540;
     int height = 960;
+    std::filesystem::path screenshot;
+    std::filesystem::path dumpTree;
     std::filesystem::path logFile;
     std::string logLevel;
     bool help = false;

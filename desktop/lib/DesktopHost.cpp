@@ -1,0 +1,197 @@
+#include "desktop/lib/DesktopHost.h"
+
+#include "desktop/lib/AudioSetup.h"
+#include "desktop/lib/DesktopWindow.h"
+#include "desktop/lib/DrawListRenderer.h"
+#include "desktop/lib/FontLibrary.h"
+#include "desktop/lib/FramePacer.h"
+#include "desktop/lib/InputTranslator.h"
+#include "desktop/lib/OffscreenTarget.h"
+#include "desktop/lib/Screenshot.h"
+#include "desktop/lib/SdlSubsystems.h"
+#include "desktop/lib/TextHooks.h"
+#include "desktop/lib/TreeDump.h"
+#include "engine/Application.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawListBuilder.h"
+#include "net/SceneIndex.h"
+#include "scenes/SceneRegistry.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+namespace morvik::desktop {
+
+namespace {
+constexpr const char* kWindowTitle = "Morvik";
+constexpr std::string_view kPrefsFile = "prefs.sqlite";
+} // namespace
+
+DesktopHost::DesktopHost(Options options) : m_options(std::move(options)) {}
+
+DesktopHost::~DesktopHost() {
+    TextHooks::Remove();
+    m_renderer.reset();
+    m_fonts.reset();
+    m_window = nullptr;
+    m_target.reset();
+    m_engine.reset();
+    engine::Prefs::Close();
+    m_sdl.reset();
+    // What SDL keeps beyond its subsystems (its D-Bus connection, hints) goes with the program's host.
+    SDL_Quit();
+}
+
+int DesktopHost::Run() {
+    if (auto started = Start(); !started) {
+        std::fprintf(stderr, "morvik: %s\n", started.error().c_str());
+        return 1;
+    }
+    Loop();
+    auto written = WriteOutputs();
+    m_engine->Quit();
+    if (!written) {
+        std::fprintf(stderr, "morvik: %s\n", written.error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Start: settings and data first (the scenes read them), then SDL, the picture and the sound.
+// ---------------------------------------------------------------------------------------------------
+Result<void> DesktopHost::Start() {
+    if (auto logged = m_log.Apply(m_options); !logged)
+        return logged;
+    if (!m_options.dataDir.empty())
+        engine::DataFolder::SetRoot(m_options.dataDir);
+    if (auto prefs = engine::DataFolder::Resolve(kPrefsFile); !prefs)
+        engine::Log::Warning(prefs.error() + "; settings are kept in memory only");
+    else if (auto opened = engine::Prefs::Open(*prefs); !opened)
+        engine::Log::Warning(opened.error() + "; settings are kept in memory only");
+
+    m_engine = std::make_unique<engine::Engine>();
+    TextHooks::InstallShaper();
+
+    auto sdl = SdlSubsystems::Start(m_options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl)
+        return Error{sdl.error()};
+    m_sdl = std::move(sdl).value();
+
+    int width = m_options.width;
+    int height = m_options.height;
+    if (!m_options.headless) {
+        auto window = DesktopWindow::Create(kWindowTitle, width, height);
+        if (!window)
+            return Error{window.error()};
+        m_window = window->get();
+        m_target = std::move(window).value();
+        // A window manager may not grant the size asked for.
+        width = m_window->width() > 0 ? m_window->width() : width;
+        height = m_window->height() > 0 ? m_window->height() : height;
+        engine::Log::Info("DesktopHost: drawing with the " + m_window->rendererName() + " renderer");
+        SDL_StartTextInput();
+    } else if (!m_options.screenshot.empty()) {
+        auto offscreen = OffscreenTarget::Create(width, height);
+        if (!offscreen)
+            return Error{offscreen.error()};
+        m_target = std::move(offscreen).value();
+    }
+    InputTranslator::Deliver(WindowResized{width, height});
+    if (m_target)
+        StartDrawing();
+
+    AudioSetup::Install(m_options.headless);
+    scenes::RegisterScenes();
+    engine::SceneManager::LoadScene(static_cast<int>(net::SceneIndex::Loading));
+    return {};
+}
+
+// Without the font the game still runs; its texts are just not drawn.
+void DesktopHost::StartDrawing() {
+    if (auto file = FontLibrary::FindDefault(); !file) {
+        engine::Log::Warning("DesktopHost: DejaVu Sans not found (set " +
+                             std::string(FontLibrary::kEnvironmentVariable) + "); texts are not drawn");
+    } else if (auto fonts = FontLibrary::Open(*file); !fonts) {
+        engine::Log::Warning(fonts.error() + "; texts are not drawn");
+    } else {
+        m_fonts = std::move(fonts).value();
+        TextHooks::InstallMeasurer(*m_fonts);
+    }
+    m_renderer = std::make_unique<DrawListRenderer>(m_target->renderer(), m_fonts.get());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Loop: one engine frame, then (with a window) its picture, at a steady rate.
+// ---------------------------------------------------------------------------------------------------
+// NOTE: a game's resolution request (Screen::SetResolution) changes no window here: on the desktop the
+// window is the screen, sized by the player, and a fullscreen request would take the whole desktop.
+void DesktopHost::Loop() {
+    FramePacer pacer(kFramesPerSecond);
+    while (!Finished()) {
+        PumpEvents();
+        m_engine->Frame();
+        ++m_framesRun;
+        ShowOpenedUrls();
+        if (m_window) {
+            Draw();
+            m_window->Present();
+        }
+        if (!Finished())
+            pacer.Wait();
+    }
+}
+
+bool DesktopHost::Finished() const {
+    return engine::Application::isQuitting() || (m_options.frames && m_framesRun >= *m_options.frames);
+}
+
+void DesktopHost::PumpEvents() {
+    engine::ui::Vector2 size = engine::ui::Canvas::screenSize();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (auto translated = InputTranslator::Translate(event, size))
+            InputTranslator::Deliver(*translated);
+    }
+}
+
+// The stand-in for the system browser: the address is shown, not opened.
+void DesktopHost::ShowOpenedUrls() {
+    const auto& urls = engine::Application::openedUrls();
+    m_urlsShown = std::min(m_urlsShown, urls.size());
+    for (; m_urlsShown < urls.size(); ++m_urlsShown) {
+        std::printf("morvik: asked to open %s\n", urls[m_urlsShown].c_str());
+        std::fflush(stdout);
+        engine::Log::Info("Application: asked to open " + urls[m_urlsShown]);
+    }
+}
+
+void DesktopHost::Draw() {
+    engine::ui::DrawListBuilder::Build(m_drawList);
+    m_renderer->Render(m_drawList);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Outputs. Nothing changes between the end of the last frame and here, so drawing again gives the
+// last frame's picture.
+// ---------------------------------------------------------------------------------------------------
+Result<void> DesktopHost::WriteOutputs() {
+    if (!m_options.screenshot.empty()) {
+        Draw();
+        if (auto saved = Screenshot::Save(m_target->renderer(), m_options.screenshot); !saved)
+            return saved;
+    }
+    if (!m_options.dumpTree.empty())
+        if (auto written = TreeDump::Write(m_options.dumpTree); !written)
+            return written;
+    return {};
+}
+
+} // namespace morvik::desktop

@@ -1,0 +1,25 @@
+#include "desktop/lib/TextHooks.h"
+
+#include "desktop/lib/FontLibrary.h"
+#include "desktop/lib/TextLayout.h"
+#include "engine/ui/Text.h"
+#include "platform/RtlShaper.h"
+
+namespace morvik::desktop {
+
+void TextHooks::InstallShaper() {
+    engine::ui::Text::SetShaper([](std::string_view logical) { return platform::RtlShaper::Shape(logical); });
+}
+
+void TextHooks::InstallMeasurer(FontLibrary& fonts) {
+    engine::ui::Text::SetMeasurer([&fonts](std::string_view shown, int fontSize, bool richText) {
+        return TextLayout::Measure(shown, fontSize, richText, fonts);
+    });
+}
+
+void TextHooks::Remove() {
+    engine::ui::Text::SetShaper(nullptr);
+    engine::ui::Text::SetMeasurer(nullptr);
+}
+
+} // namespace morvik::desktop

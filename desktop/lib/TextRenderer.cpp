@@ -1,0 +1,147 @@
+#include "desktop/lib/TextRenderer.h"
+
+#include "desktop/lib/FontLibrary.h"
+#include "desktop/lib/ImageRenderer.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace morvik::desktop {
+
+using engine::ui::DrawCommand;
+
+namespace {
+
+size_t Combine(size_t seed, size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+uint32_t PackRgb(SDL_Color colour) {
+    return (uint32_t{colour.r} << 24) | (uint32_t{colour.g} << 16) | (uint32_t{colour.b} << 8);
+}
+
+engine::ui::Color UnpackRgba(uint32_t rgba) {
+    auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255.0f; };
+    return {channel(24), channel(16), channel(8), channel(0)};
+}
+
+} // namespace
+
+size_t TextRenderer::KeyHash::operator()(const TextureKey& key) const {
+    size_t seed = std::hash<std::string>{}(key.text);
+    seed = Combine(seed, static_cast<size_t>(key.fontSize));
+    return Combine(seed, key.rgb);
+}
+
+size_t TextRenderer::KeyHash::operator()(const LayoutKey& key) const {
+    size_t seed = std::hash<std::string>{}(key.text);
+    for (int value : {key.fontSize, key.minSize, key.maxSize, key.width, key.height,
+                      static_cast<int>(key.alignment), key.bestFit ? 1 : 0, key.richText ? 1 : 0})
+        seed = Combine(seed, static_cast<size_t>(value));
+    return seed;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer& renderer, FontLibrary& fonts)
+    : m_renderer(renderer), m_fonts(fonts) {}
+
+float TextRenderer::ScaleOf(const DrawCommand& command) {
+    if (!engine::Engine::Exists())
+        return 1;
+    engine::GameObject* object = engine::Engine::Current().ResolveObject(command.objectId);
+    auto* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect)
+        return 1;
+    engine::ui::Rect own = rect->rect();
+    if (own.height > 0)
+        return command.rect.height / own.height;
+    return own.width > 0 ? command.rect.width / own.width : 1;
+}
+
+engine::ui::TextDraw TextRenderer::OnScreen(const engine::ui::TextDraw& draw, float scale) {
+    auto scaled = [scale](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    };
+    engine::ui::TextDraw screen = draw;
+    screen.fontSize = scaled(draw.fontSize);
+    screen.minSize = scaled(draw.minSize);
+    screen.maxSize = scaled(draw.maxSize);
+    return screen;
+}
+
+const TextBlock& TextRenderer::LayoutOf(const DrawCommand& command, const engine::ui::TextDraw& draw) {
+    // Whole pixels in the key: a rect that drifts by a fraction lays out the same.
+    LayoutKey key{std::string(draw.text),
+                  draw.fontSize,
+                  draw.minSize,
+                  draw.maxSize,
+                  static_cast<int>(std::lround(command.rect.width)),
+                  static_cast<int>(std::lround(command.rect.height)),
+                  draw.alignment,
+                  draw.bestFit,
+                  draw.richText};
+    if (const TextBlock* found = m_layouts.Find(key))
+        return *found;
+    engine::ui::Vector2 box{static_cast<float>(key.width), static_cast<float>(key.height)};
+    TextBlock block = TextLayout::Lay(draw.text, draw, box, m_fonts);
+    return m_layouts.Insert(std::move(key), std::move(block));
+}
+
+const TextRenderer::Rendered* TextRenderer::RenderedPiece(const std::string& text, int fontSize,
+                                                          uint32_t rgb) {
+    TextureKey key{text, fontSize, rgb};
+    if (const Rendered* found = m_textures.Find(key))
+        return found->texture ? found : nullptr;
+    Rendered rendered;
+    if (TTF_Font* font = m_fonts.At(fontSize)) {
+        SDL_Color colour{static_cast<Uint8>(rgb >> 24), static_cast<Uint8>(rgb >> 16),
+                         static_cast<Uint8>(rgb >> 8), 255};
+        SdlSurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
+        if (surface) {
+            rendered.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
+            rendered.width = surface->w;
+            rendered.height = surface->h;
+            if (rendered.texture)
+                SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    ++m_renders;
+    // A failure is kept too (as no texture), so it is not retried every frame.
+    const Rendered& stored = m_textures.Insert(std::move(key), std::move(rendered));
+    return stored.texture ? &stored : nullptr;
+}
+
+void TextRenderer::Draw(const DrawCommand& command) {
+    if (command.text.text.empty())
+        return;
+    const TextBlock& block = LayoutOf(command, OnScreen(command.text, ScaleOf(command)));
+    float y = command.rect.y + block.top;
+    for (const TextLine& line : block.lines) {
+        float x = command.rect.x + line.x;
+        for (const TextPiece& piece : line.pieces) {
+            // A colour tag replaces the widget's colour; the group alpha applies to both.
+            engine::ui::Color colour = piece.rgba ? UnpackRgba(*piece.rgba) : command.color;
+            SDL_Color sdl = ImageRenderer::ColourOf(colour, command.alpha);
+            const Rendered* rendered =
+                sdl.a > 0 ? RenderedPiece(piece.text, block.fontSize, PackRgb(sdl)) : nullptr;
+            if (rendered) {
+                SDL_SetTextureAlphaMod(rendered->texture.get(), sdl.a);
+                SDL_FRect to{x, y, static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+                if (command.rotation == 0) {
+                    SDL_RenderCopyF(&m_renderer, rendered->texture.get(), nullptr, &to);
+                } else {
+                    SDL_FPoint centre{command.pivot.x - to.x, command.pivot.y - to.y};
+                    SDL_RenderCopyExF(&m_renderer, rendered->texture.get(), nullptr, &to, -command.rotation,
+                                      &centre, SDL_FLIP_NONE);
+                }
+            }
+            x += piece.width;
+        }
+        y += block.lineHeight;
+    }
+}
+
+} // namespace morvik::desktop
