@@ -22,6 +22,7 @@ namespace {
 constexpr Vector2 kReference{1080, 1920};
 constexpr Color kBarColour{0.95f, 0.75f, 0.2f, 1};
 constexpr Color kPanelColour{0.1f, 0.1f, 0.14f, 0.92f};
+constexpr Color kButtonColour{0.55f, 0.12f, 0.12f, 1};
 
 Image& AddBar(GameObject& parent, std::string name, Vector2 size, Vector2 position) {
     auto& back = AddImage(parent, name + "_back", size, position);
@@ -60,12 +61,14 @@ void BuildLoadingScene(engine::Scene& scene) {
     spinner.SetColor(kBarColour);
 
     auto& tryAgain = AddButton(root, "obj_tryAgain", {420, 130}, {0, -350});
+    tryAgain.GetComponent<Image>()->SetColor(kButtonColour);
     AddLabel(tryAgain.gameObject(), "txt_tryAgain", "تلاش مجدد", {420, 130});
     tryAgain.gameObject().SetActive(false);
 
     auto& update = AddImage(root, "obj_Update", {900, 500}, {0, 100});
     update.SetColor(kPanelColour);
     auto& updateButton = AddButton(update.gameObject(), "butt_update", {420, 130}, {0, -150});
+    updateButton.GetComponent<Image>()->SetColor(kButtonColour);
     AddLabel(updateButton.gameObject(), "txt_update", "دریافت نسخه جدید", {420, 130});
     update.gameObject().SetActive(false);
 

@@ -39,6 +39,17 @@ Result<void> SetPath(std::string_view option, std::string_view text, std::filesy
     return {};
 }
 
+Result<void> SetUrl(std::string_view option, std::string_view text, std::optional<std::string>& out) {
+    if (!text.starts_with("http://") && !text.starts_with("https://"))
+        return MakeError("CommandLine: " + std::string(option) + " needs an http or https address, got '" +
+                         std::string(text) + "'");
+    // Paths are appended to the base; a trailing "/" would double them.
+    while (text.ends_with('/'))
+        text.remove_suffix(1);
+    out = std::string(text);
+    return {};
+}
+
 struct OptionRow {
     std::string_view name;
     bool takesValue;
@@ -46,8 +57,8 @@ struct OptionRow {
     std::function<Result<void>(std::string_view, Options&)> apply;
 };
 
-const std::array<OptionRow, 9>& Rows() {
-    static const std::array<OptionRow, 9> rows = {{
+const std::array<OptionRow, 16>& Rows() {
+    static const std::array<OptionRow, 16> rows = {{
         {"--data", true, "DIR    the persistent data folder",
          [](std::string_view v, Options& o) { return SetPath("--data", v, o.dataDir); }},
         {"--frames", true, "N      quit after N frames",
@@ -76,6 +87,39 @@ const std::array<OptionRow, 9>& Rows() {
              if (v != "debug" && v != "info" && v != "warning" && v != "error")
                  return MakeError("CommandLine: unknown log level '" + std::string(v) + "'");
              o.logLevel = std::string(v);
+             return {};
+         }},
+        {"--config", true,
+         "FILE   loading settings (JSON); default: morvik-config.json beside the data folder",
+         [](std::string_view v, Options& o) { return SetPath("--config", v, o.config); }},
+        {"--content-base", true, "URL    the content server's base address",
+         [](std::string_view v, Options& o) { return SetUrl("--content-base", v, o.contentBase); }},
+        {"--sponsor-base", true, "URL    the web host's base address (sponsor list)",
+         [](std::string_view v, Options& o) { return SetUrl("--sponsor-base", v, o.sponsorBase); }},
+        {"--startup-password", true, "PW     the start-up record's password",
+         [](std::string_view v, Options& o) -> Result<void> {
+             o.startupPassword = std::string(v);
+             return {};
+         }},
+        {"--store", true, "N      the store edition (0 Cafe Bazaar, 2 Myket, other: test record)",
+         [](std::string_view v, Options& o) -> Result<void> {
+             auto n = ParseCount("--store", v);
+             if (!n || n.value() > 1000)
+                 return MakeError("CommandLine: --store needs a small whole number, got '" + std::string(v) +
+                                  "'");
+             o.store = static_cast<int>(n.value());
+             return {};
+         }},
+        {"--debug", false, "       debug build: the test record and catalogues",
+         [](std::string_view, Options& o) -> Result<void> {
+             o.debug = true;
+             return {};
+         }},
+        {"--ca-file", true, "FILE   a CA certificate to trust besides the system's",
+         [](std::string_view v, Options& o) -> Result<void> {
+             if (v.empty())
+                 return MakeError("CommandLine: --ca-file needs a path, got ''");
+             o.caFile = std::string(v);
              return {};
          }},
         {"--help", false, "       this text",

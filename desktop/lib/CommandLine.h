@@ -23,6 +23,15 @@ struct Options {
     std::filesystem::path logFile;
     std::string logLevel;
     bool help = false;
+
+    // Loading settings: a config file, then single overrides.
+    std::filesystem::path config;
+    std::optional<std::string> contentBase;
+    std::optional<std::string> sponsorBase;
+    std::optional<std::string> startupPassword;
+    std::optional<int> store;
+    bool debug = false;
+    std::optional<std::string> caFile;
 };
 
 Result<Options> ParseCommandLine(const std::vector<std::string>& args);

@@ -1,5 +1,4 @@
 #include "desktop/lib/DesktopHost.h"
-
 #include "desktop/lib/AudioSetup.h"
 #include "desktop/lib/DesktopWindow.h"
 #include "desktop/lib/DrawListRenderer.h"
@@ -17,10 +16,12 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
+#include "engine/WebRequest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawListBuilder.h"
 #include "net/SceneIndex.h"
 #include "scenes/SceneRegistry.h"
+#include "startup/LoadingSettings.h"
 
 #include <SDL.h>
 
@@ -64,6 +65,36 @@ int DesktopHost::Run() {
     return 0;
 }
 
+// The loading scene's settings: the config file (given, or the one beside the data folder), then the
+// single options over it.
+Result<void> DesktopHost::ApplyLoadingSettings() {
+    auto& settings = startup::LoadingSettings::Current();
+    auto config = m_options.config;
+    if (config.empty()) {
+        auto beside = engine::DataFolder::Root().parent_path() / "morvik-config.json";
+        if (std::filesystem::is_regular_file(beside))
+            config = beside;
+    }
+    if (!config.empty())
+        if (auto read = settings.ReadConfigFile(config); !read)
+            return read;
+    if (m_options.contentBase)
+        settings.contentBase = *m_options.contentBase;
+    if (m_options.sponsorBase)
+        settings.sponsorBase = *m_options.sponsorBase;
+    if (m_options.startupPassword)
+        settings.startupPassword = *m_options.startupPassword;
+    if (m_options.store)
+        settings.market = *m_options.store;
+    if (m_options.debug)
+        settings.debug = true;
+    if (m_options.caFile)
+        settings.caFile = *m_options.caFile;
+    if (!settings.caFile.empty())
+        engine::WebRequest::SetCaFile(settings.caFile);
+    return {};
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Start: settings and data first (the scenes read them), then SDL, the picture and the sound.
 // ---------------------------------------------------------------------------------------------------
@@ -76,6 +107,9 @@ Result<void> DesktopHost::Start() {
         engine::Log::Warning(prefs.error() + "; settings are kept in memory only");
     else if (auto opened = engine::Prefs::Open(*prefs); !opened)
         engine::Log::Warning(opened.error() + "; settings are kept in memory only");
+
+    if (auto loading = ApplyLoadingSettings(); !loading)
+        return loading;
 
     m_engine = std::make_unique<engine::Engine>();
     TextHooks::InstallShaper();

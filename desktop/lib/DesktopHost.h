@@ -47,6 +47,7 @@ public:
 
 private:
     Result<void> Start();
+    Result<void> ApplyLoadingSettings();
     void StartDrawing();
     void Loop();
     Result<void> WriteOutputs();

@@ -35,3 +35,18 @@ TEST(CommandLine, RefusesBadOptionsWithOneLineReasons) {
         EXPECT_EQ(o.error().find('\n'), std::string::npos);
     }
 }
+
+TEST(CommandLine, LoadingSettingsOptions) {
+    auto o =
+        ParseCommandLine({"--content-base", "http://127.0.0.1:8080/", "--sponsor-base=https://h", "--store",
+                          "2", "--debug", "--startup-password", "pw", "--ca-file", "/tmp/ca.pem"});
+    ASSERT_TRUE(o) << o.error();
+    EXPECT_EQ(o->contentBase, "http://127.0.0.1:8080") << "no trailing slash before the paths";
+    EXPECT_EQ(o->sponsorBase, "https://h");
+    EXPECT_EQ(o->store, 2);
+    EXPECT_TRUE(o->debug);
+    EXPECT_EQ(o->startupPassword, "pw");
+    EXPECT_EQ(o->caFile, "/tmp/ca.pem");
+    EXPECT_FALSE(ParseCommandLine({"--content-base", "ftp://x"}));
+    EXPECT_FALSE(ParseCommandLine({"--store", "many"}));
+}
