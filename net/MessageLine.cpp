@@ -59,11 +59,15 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return items;
 }
 
-std::string CleanField(std::string_view text) {
-    std::string out = ReplaceAll(ReplaceAll(text, SPL, " "), SPLL, " ");
-    // Both separators start and end with "^": a text ending in a separator without its last "^"
-    // plus the next separator's first "^" would form one more.
-    for (auto sep : {SPL, SPLL}) {
+namespace {
+
+// Both separators start and end with "^": a text ending in a separator without its last "^", followed
+// by a separator's first "^", would form one more.
+std::string CleanOf(std::string_view text, std::initializer_list<std::string_view> separators) {
+    std::string out(text);
+    for (auto sep : separators)
+        out = ReplaceAll(out, sep, " ");
+    for (auto sep : separators) {
         auto partial = sep.substr(0, sep.size() - 1);
         if (std::string_view(out).ends_with(partial))
             out.replace(out.size() - partial.size(), partial.size(), " ");
@@ -71,11 +75,18 @@ std::string CleanField(std::string_view text) {
     return out;
 }
 
+} // namespace
+
+std::string CleanField(std::string_view text) {
+    return CleanOf(text, {SPL, SPLL});
+}
+
 std::string Join(std::string_view command, const std::vector<std::string>& fields) {
     std::string line(command);
     for (auto& field : fields) {
         line.append(SPL);
-        line.append(CleanField(field));
+        // A field may be a record (values joined by SPLL); only the field separator is taken out.
+        line.append(CleanOf(field, {SPL}));
     }
     return line;
 }

@@ -28,8 +28,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 // that lacks its last "^", which would otherwise join the next separator into a new one.
 std::string CleanField(std::string_view text);
 
-// Command + SPL + field + SPL + ...; fields are cleaned, so Split(Join(c, f), SPL) gives c, f back for
-// every field that carried no separator.
+// Command + SPL + field + SPL + ...; the field separator is taken out of every field (a field may be a
+// record made by JoinRecord), so Split(Join(c, f), SPL) gives c, f back for every field without SPL.
 std::string Join(std::string_view command, const std::vector<std::string>& fields);
 // Values joined by SPLL, each cleaned.
 std::string JoinRecord(const std::vector<std::string>& values);

@@ -52,14 +52,16 @@ TEST(MessageLine, JoinThenSplitGivesTheItemsBack) {
 
 TEST(MessageLine, FieldsCarryingSeparatorsCannotShiftTheirNeighbours) {
     // A name typed with a separator missing its last "^" would join the next separator into a new one.
-    const Items fields = {"bob^*n#Vzd!5", "clan" + S + "name", "tag^%3ZzAiy@", "p" + SS + "q", "last"};
+    const Items fields = {"bob^*n#Vzd!5", "clan" + S + "name", "last"};
     auto items = Split(Join("CreateClan", fields), SPL);
     ASSERT_EQ(items.size(), fields.size() + 1);
     EXPECT_EQ(items[1], "bob ");
     EXPECT_EQ(items[2], "clan name");
-    EXPECT_EQ(items[3], "tag ");
-    EXPECT_EQ(items[4], "p q");
-    EXPECT_EQ(items[5], "last");
+    EXPECT_EQ(items[3], "last");
+    // A record's values are cleaned of both separators; the record itself travels as one field.
+    auto line = MessageLine(Join("ItemList", {JoinRecord({"x^%3ZzAiy@", "y" + S, "v^*n#Vzd!5"}), "z"}));
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line.Records()[0].values(), (Items{"x ", "y ", "v "}));
     EXPECT_EQ(Split(JoinRecord({"x^%3ZzAiy@", "y"}), SPLL), (Items{"x ", "y"}));
 }
 
