@@ -54,7 +54,8 @@ public:
     void GetPrivacyPolicy();
     void UserOpenedByTappingTheNotificationInTheNotificationBarRightNowForReal(std::string_view id);
 #ifndef NDEBUG
-    // Developer tools: send any text as the whole line, separators and all. Not in release builds.
+    // Developer tools: send any text as the whole line, separators and all. They exist only in builds
+    // without NDEBUG (Debug), so no release build can put an arbitrary line on the wire.
     void sendd(std::string_view str);
     void SendCustomMsg(std::string_view m);
 #endif
