@@ -1,0 +1,207 @@
+#include "net/CMenuSvLink.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "net/ClientErrorReport.h"
+#include "net/IpPort.h"
+
+#include <array>
+#include <exception>
+#include <functional>
+
+namespace morvik::net {
+
+namespace {
+
+// Copied before the call: a hook may replace itself while it runs.
+void Call(const std::function<void()>& hook) {
+    if (auto copy = hook)
+        copy();
+}
+
+bool Ask(const std::function<bool()>& hook) {
+    auto copy = hook;
+    return copy && copy();
+}
+
+constexpr std::string_view kItemList = "ItemList";
+
+} // namespace
+
+CMenuSvLink::CMenuSvLink() {
+    try {
+        w = std::make_unique<WebSocket>(IpPort::MenuIP, IpPort::fsokfgbr);
+    } catch (const std::exception& e) {
+        // The menu address comes from the start-up record: a bad one must not take the menu down.
+        m_socketCreateError = std::string("CMenuSvLink: ") + e.what();
+        engine::Log::Error(m_socketCreateError);
+    }
+}
+
+CMenuSvLink::~CMenuSvLink() = default;
+
+void CMenuSvLink::Start() {
+    (void)StartRoutine(ReceiveRoutine());
+}
+
+void CMenuSvLink::OnDisable() {
+    // The engine has stopped this component's routines, the keep-alive with them.
+    m_keepAliveRunning = false;
+}
+
+void CMenuSvLink::OnDestroy() {
+    if (MenuSvLink == this)
+        MenuSvLink = nullptr;
+}
+
+bool CMenuSvLink::RegisterLink() {
+    if (MenuSvLink && MenuSvLink != this && !MenuSvLink->destroyed()) {
+        // One link per menu scene: the one already registered keeps the connection.
+        engine::Log::Warning("CMenuSvLink: a menu link is already live; the new one removes itself");
+        engine::GameObject::Destroy(this);
+        return false;
+    }
+    MenuSvLink = this;
+    return true;
+}
+
+std::optional<std::string> CMenuSvLink::SocketError() const {
+    if (!w)
+        return m_socketCreateError;
+    return w->error();
+}
+
+engine::Routine CMenuSvLink::ReceiveRoutine() {
+    isShopV2 = true;
+    if (!RegisterLink())
+        co_return;
+    Call(hooks.OnStartDownloads);
+
+    isConnected = false;
+    engine::Log::Info(IpPort::MenuIP);
+    if (w)
+        co_await w->Connect();
+    // Set whatever the outcome: a failed connect is noticed by the loop below and shows the panel.
+    isConnected = true;
+    auto outcome = SocketError();
+    engine::Log::Info(outcome ? *outcome : std::string("Sucess!"));
+    Call(hooks.OnBoot);
+
+    m_lastLine.clear();
+    while (shouldBeRunning) {
+        std::optional<FailureInfo> failure;
+        bool sameFrame = false;
+        try {
+            sameFrame = ReceiveOne();
+        } catch (const DecodeError& e) {
+            failure = DescribeFailure(e, "morvik::net::Envelope", "WebSocket::RecvString");
+        } catch (const std::exception& e) {
+            failure = DescribeFailure(e, "morvik::net::CMenuSvLink",
+                                      "handler of \"" + std::string(CommandOf(m_lastLine)) + "\"");
+        } catch (...) {
+            failure = FailureInfo{"unknown exception", "morvik::net::CMenuSvLink", "", ""};
+        }
+        if (failure) {
+            // The failed message is lost; what its handler did before the failure stays done.
+            ReportFailure(*failure);
+            co_await engine::NextFrame{};
+            continue;
+        }
+        // The message after an item list (normally "PurchaseDone") completes a purchase: same frame.
+        if (sameFrame)
+            continue;
+        if (auto error = SocketError()) {
+            engine::Log::Error("Error: " + *error);
+            if (!Ask(hooks.IsLoadingGameScene)) {
+                Call(hooks.OnHideConnecting);
+                Call(hooks.OnConnectionLost);
+            }
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
+    if (w)
+        w->Close();
+}
+
+bool CMenuSvLink::ReceiveOne() {
+    if (!w)
+        return false;
+    auto text = w->RecvString();
+    if (!text)
+        return false;
+    m_lastLine = std::move(*text);
+    MessageLine line(m_lastLine);
+    engine::Log::Info(IsCredentialCommand(line.command()) ? "Received: " + line.command()
+                                                          : ReceivedLogForm(m_lastLine));
+    HandleLine(line);
+    return line.command() == kItemList;
+}
+
+void CMenuSvLink::HandleLine(const MessageLine& line) {
+    // The commands the link handles itself; each says whether the line goes on to the dispatch table.
+    struct Own {
+        std::string_view command;
+        bool (CMenuSvLink::*handle)(const MessageLine&);
+    };
+    static constexpr std::array<Own, 2> kOwn = {{
+        {"Pong", &CMenuSvLink::OnPong},
+        {"Logination", &CMenuSvLink::OnLogination},
+    }};
+    for (const auto& own : kOwn)
+        if (own.command == line.command() && !(this->*own.handle)(line))
+            return;
+    if (auto dispatch = hooks.OnDispatch)
+        dispatch(*this, line);
+}
+
+bool CMenuSvLink::OnPong(const MessageLine&) {
+    i_connection = 0;
+    return false;
+}
+
+bool CMenuSvLink::OnLogination(const MessageLine& line) {
+    if (line.Item(1) != "1")
+        return true;
+    // A login that arrives while a registration runs is ignored entirely.
+    if (Ask(hooks.IsRegistrationInProgress))
+        return false;
+    StartKeepAlive();
+    return true;
+}
+
+void CMenuSvLink::StartKeepAlive() {
+    // One keep-alive per link: a second login in the same scene keeps the running one.
+    if (m_keepAliveRunning)
+        return;
+    m_keepAliveRunning = true;
+    if (!StartRoutine(CheckConnection()))
+        m_keepAliveRunning = false;
+}
+
+engine::Routine CMenuSvLink::CheckConnection() {
+    while (isConnected) {
+        if (i_connection < kMaxUnansweredPings) {
+            Ping();
+            ++i_connection;
+            co_await engine::WaitSeconds{kPingIntervalSeconds};
+            continue;
+        }
+        co_await engine::NextFrame{};
+        shouldBeRunning = false;
+        Call(hooks.OnConnectionLost);
+        // Declared once: the panel stays up until the player acts on it, and nothing reconnects here.
+        break;
+    }
+    m_keepAliveRunning = false;
+}
+
+void CMenuSvLink::ReportFailure(const FailureInfo& failure) {
+    auto texts =
+        net::ClientErrorReport::Build(m_lastLine, failure, IpPort::market, engine::Application::version());
+    engine::Log::Error("CATCH : " + texts.cmd + texts.msg + texts.deviceInfo);
+    ClientErrorReport(texts.cmd, texts.msg, texts.deviceInfo);
+}
+
+} // namespace morvik::net

@@ -1,0 +1,115 @@
+#pragma once
+// A menu link in a menu scene, connected to a real loopback server whose peer decrypts what the link
+// sends. Frames do not move the manual clock here: only StepBy does, so the keep-alive's 5 s are exact
+// while the test still waits in real time for the socket.
+
+#include "engine/DataFolder.h"
+#include "engine/Time.h"
+#include "net/CMenuSvLink.h"
+#include "net/IpPort.h"
+#include "tests/net/MenuLinkPeer.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestWebSocketServer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace morvik::test {
+
+inline constexpr const char* kLinkPassword = "menu-link-test";
+
+struct MenuLinkFixture : ::testing::Test {
+    TempDir dir;
+    std::unique_ptr<TestWebSocketServer> server;
+    MenuLinkPeer* peer = nullptr;
+    std::unique_ptr<Harness> h;
+    net::CMenuSvLink* link = nullptr;
+
+    // What the link asked of the shell.
+    int boots = 0;
+    int lostPanels = 0;
+    int connectingHidden = 0;
+    bool loadingGameScene = false;
+    bool registering = false;
+    struct Dispatched {
+        std::vector<std::string> items;
+        uint64_t frame;
+    };
+    std::vector<Dispatched> dispatched;
+    // What the dispatch table does with a line, for tests that need a failing handler.
+    std::function<void(const net::MessageLine&)> handler;
+
+    void SetUp() override {
+        engine::DataFolder::SetRoot(dir.path());
+        net::IpPort::ResetAll();
+        auto created = TestWebSocketServer::Create();
+        ASSERT_TRUE(created);
+        server = std::move(created).value();
+        auto owned = std::make_unique<MenuLinkPeer>(*server, kLinkPassword);
+        peer = owned.get();
+        server->SetHandler(std::move(owned));
+        net::IpPort::MenuIP = server->Url();
+        net::IpPort::fsokfgbr = kLinkPassword;
+
+        auto& hooks = net::CMenuSvLink::hooks;
+        hooks.OnBoot = [this] { ++boots; };
+        hooks.OnConnectionLost = [this] { ++lostPanels; };
+        hooks.OnHideConnecting = [this] { ++connectingHidden; };
+        hooks.IsLoadingGameScene = [this] { return loadingGameScene; };
+        hooks.IsRegistrationInProgress = [this] { return registering; };
+        hooks.OnDispatch = [this](net::CMenuSvLink&, const net::MessageLine& line) {
+            dispatched.push_back({line.items(), engine::Time::frameCount()});
+            if (handler)
+                handler(line);
+        };
+    }
+
+    void TearDown() override {
+        h.reset();
+        net::CMenuSvLink::hooks = {};
+        net::IpPort::ResetAll();
+    }
+
+    // A fresh menu scene whose link runs until the shell's login step has been called.
+    void StartLink() {
+        h.reset();
+        link = nullptr;
+        boots = lostPanels = connectingHidden = 0;
+        dispatched.clear();
+        h = std::make_unique<Harness>(0.0);
+        h->LoadScene(1, [this](engine::Scene& s) {
+            link = &s.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
+        });
+        ASSERT_TRUE(h->RunUntil([&] { return boots == 1; }));
+    }
+
+    // Lines the server sent have arrived in the link's queue (no frame stepped).
+    void WaitQueued(size_t count) {
+        ASSERT_TRUE(TestWebSocketServer::WaitFor([&] { return link->w->queuedMessages() >= count; }));
+    }
+    void WaitSent(std::string_view line, size_t count) {
+        ASSERT_TRUE(TestWebSocketServer::WaitFor([&] { return peer->Count(line) >= count; }))
+            << line << " x" << count << ", got " << peer->Count(line);
+    }
+    // The link sends a marker and the server has it: every line sent before it has arrived too, so a
+    // count taken now is final.
+    void Sync() {
+        size_t before = peer->Count("RefreshVars");
+        link->RefreshVars();
+        WaitSent("RefreshVars", before + 1);
+    }
+    // The server's answer to a login, handled on the next frame.
+    void ServerLogsIn(std::string_view result = "1") {
+        peer->Send(std::string("Logination^*n#Vzd!5^") + std::string(result) + "^*n#Vzd!5^ali");
+        WaitQueued(1);
+        h->Step();
+    }
+};
+
+} // namespace morvik::test
