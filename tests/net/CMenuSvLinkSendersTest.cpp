@@ -124,8 +124,12 @@ std::vector<SenderCase> AllSenders() {
         {"IgnoreInvite", "IgnoreRoomReq", [](L l) { l.IgnoreInvite("32"); }, {"32"}},
         {"VoteForStart", "VoteForStart", [](L l) { l.VoteForStart(); }, {}},
         {"SendLobbyChat", "LobbyChat", [](L l) { l.SendLobbyChat("سلام"); }, {"سلام"}},
-        // A separator inside a field becomes a blank: the field stays one field.
-        {"SendLobbyChat", "LobbyChat", [](L l) { l.SendLobbyChat("a^*n#Vzd!5^b^%3ZzAiy@^c"); }, {"a b c"}},
+        // The field separator cannot shift the fields; user text is cleaned of both separators by TT
+        // before it reaches a sender, and a field may itself be a record.
+        {"SendLobbyChat",
+         "LobbyChat",
+         [](L l) { l.SendLobbyChat("a^*n#Vzd!5^b^%3ZzAiy@^c"); },
+         {"a b^%3ZzAiy@^c"}},
         {"UseGem", "UseGem", [](L l) { l.UseGem("3"); }, {"3"}},
         {"ReconnectCountDownFinished",
          "ReconnectCountDownFinished",
