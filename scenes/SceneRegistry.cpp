@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -27,7 +28,7 @@ void BuildEmpty(engine::Scene&) {}
 void RegisterScenes() {
     const std::array<SceneRow, static_cast<size_t>(net::SceneIndex::Count)> rows = {{
         {net::SceneIndex::Loading, "Loading", BuildLoadingScene},
-        {net::SceneIndex::Menu, "Menu", BuildEmpty},
+        {net::SceneIndex::Menu, "Menu", BuildMenuScene},
         {net::SceneIndex::Match, "Match", BuildEmpty},
     }};
     for (auto& row : rows)

@@ -1,0 +1,17 @@
+#include "scenes/MenuScene.h"
+
+#include "engine/Scene.h"
+#include "engine/ui/WidgetBuilders.h"
+#include "net/CMenuSvLink.h"
+
+namespace morvik::scenes {
+
+void BuildMenuScene(engine::Scene& scene) {
+    engine::ui::AddEventSystem(scene);
+    auto& canvas = engine::ui::AddCanvas(scene, "Canvas", 0, {1080, 1920});
+    engine::ui::AddImage(canvas.gameObject(), "img_Background", {1080, 1920})
+        .SetColor({0.06f, 0.05f, 0.1f, 1});
+    scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
+}
+
+} // namespace morvik::scenes

@@ -1,0 +1,12 @@
+#pragma once
+// The menu scene (index 1): the event system, the menu canvas and the menu link.
+
+namespace morvik::engine {
+class Scene;
+}
+
+namespace morvik::scenes {
+
+void BuildMenuScene(engine::Scene& scene);
+
+} // namespace morvik::scenes
