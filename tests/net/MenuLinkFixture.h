@@ -78,6 +78,7 @@ struct MenuLinkFixture : ::testing::Test {
 
     // A fresh menu scene whose link runs until the shell's login step has been called.
     void StartLink() {
+        auto previous = peer->connection();
         h.reset();
         link = nullptr;
         boots = lostPanels = connectingHidden = 0;
@@ -87,6 +88,10 @@ struct MenuLinkFixture : ::testing::Test {
             link = &s.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
         });
         ASSERT_TRUE(h->RunUntil([&] { return boots == 1; }));
+        // The client may see the socket open before the server has recorded the new connection.
+        if (link->isConnected && link->w && link->w->isConnected()) {
+            ASSERT_TRUE(TestWebSocketServer::WaitFor([&] { return peer->connection() != previous; }));
+        }
     }
 
     // Lines the server sent have arrived in the link's queue (no frame stepped).
