@@ -123,7 +123,7 @@ TEST_F(CRoleHandlerTest, LabelsAreTheStoredTextsAndShapeIntoOneColouredRun) {
 TEST_F(CRoleHandlerTest, TheOwnRoleTextFollowsTheItemsOwnTeam) {
     RoleItem item;
     item.name = "پدرخوانده";
-    item.id = 1; // the item's id plays no part
+    item.id = 1; // not used: the label follows the item's own team and name
     const std::pair<int, const char*> cases[] = {{0, ">/color< پدرخوانده >color=#00DB0AFF<"},
                                                  {1, ">/color< پدرخوانده >color=#BF0000FF<"},
                                                  {2, ">/color< پدرخوانده >color=#B0B0B0FF<"},

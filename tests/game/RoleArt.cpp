@@ -152,8 +152,8 @@ std::string_view RoleArt::RulesText() {
     return kRules;
 }
 
-// Medal names carry "M" as their third letter and picture names do not, as other role catalogues do;
-// the client does not rely on it.
+// Medal names carry "M" as their third letter and picture names do not, an old naming habit of role
+// catalogues; the client tells the two apart by the field a name sits in, never by the name.
 std::string RoleArt::PictureName(int id) {
     return "RoP" + std::to_string(id) + ".png";
 }
