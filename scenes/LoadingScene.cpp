@@ -3,6 +3,7 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
+#include "game/CRole2Handler.h"
 #include "net/IpPort.h"
 #include "startup/CAssetsHandler.h"
 #include "startup/CDownloadHandler.h"
@@ -108,10 +109,10 @@ void BuildLoadingScene(engine::Scene& scene) {
     scene.CreateObject("IpPort").AddComponent<net::IpPort>();
     scene.CreateObject("CAssetsHandler").AddComponent<startup::CAssetsHandler>();
     scene.CreateObject("CDownloadHandler").AddComponent<startup::CDownloadHandler>();
+    scene.CreateObject("CRole2Handler").AddComponent<game::CRole2Handler>();
     // Catalogues whose tables are not read yet keep their text for the handlers to come.
     using startup::CatalogueKind;
-    for (auto kind :
-         {CatalogueKind::Items, CatalogueKind::Events, CatalogueKind::Bundles, CatalogueKind::Roles})
+    for (auto kind : {CatalogueKind::Items, CatalogueKind::Events, CatalogueKind::Bundles})
         if (!startup::CatalogueHandler::For(kind))
             scene.CreateObject("Catalogue" + std::to_string(static_cast<int>(kind)))
                 .AddComponent<startup::CatalogueTextKeeper>(kind);

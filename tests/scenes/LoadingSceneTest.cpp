@@ -2,8 +2,10 @@
 #include "engine/Credentials.h"
 #include "engine/DataFolder.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/CRole2Handler.h"
 #include "net/Envelope.h"
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
@@ -256,18 +258,69 @@ TEST_F(LoadingRoad, EveryCatalogueFailingStillReachesTheMenu) {
         return dynamic_cast<startup::CatalogueTextKeeper*>(startup::CatalogueHandler::For(kind));
     };
     std::vector<startup::CatalogueTextKeeper*> keepers = {keeper(startup::CatalogueKind::Events),
-                                                          keeper(startup::CatalogueKind::Bundles),
-                                                          keeper(startup::CatalogueKind::Roles)};
+                                                          keeper(startup::CatalogueKind::Bundles)};
     RunRoad();
     ASSERT_EQ(SceneIndex(), 1);
     ASSERT_NE(startup::CAssetsHandler::Assets, nullptr);
     ASSERT_NE(startup::CAssetsHandler::Assets->lastCounts(), nullptr);
     EXPECT_GT(startup::CAssetsHandler::Assets->lastCounts()->fromBuiltIn, 0) << "the built-in item catalogue";
-    for (size_t i = 0; i < 2; ++i) {
-        ASSERT_NE(keepers[i], nullptr);
-        EXPECT_EQ(keepers[i]->checks(), 1) << "the built-in copy is handed over";
+    for (auto* k : keepers) {
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->checks(), 1) << "the built-in copy is handed over";
     }
-    EXPECT_EQ(keepers[2]->checks(), 0) << "no built-in role catalogue";
+    const game::CRole2Handler* roles = game::CRole2Handler::Roles2;
+    ASSERT_NE(roles, nullptr) << "the role catalogue survives into the menu";
+    EXPECT_EQ(startup::CatalogueHandler::For(startup::CatalogueKind::Roles), roles);
+    EXPECT_EQ(roles->lastCounts(), nullptr) << "no built-in role catalogue: Check never ran";
+    EXPECT_TRUE(roles->allRoles.empty());
+    EXPECT_EQ(roles->GetRoleItemByID(1), nullptr);
+    EXPECT_EQ(roles->RoleNotFound.id, 999);
+}
+
+TEST_F(LoadingRoad, TheRoleCatalogueIsBuiltOnTheWayAndAPictureThatFailsLeavesTheTeamsPicture) {
+    // Any small picture of ours will do.
+    auto png = engine::Resources::LoadBytes("Sprites/DefaultLogo");
+    ASSERT_TRUE(png);
+    test::HttpRoute picture = Route(std::string(png->begin(), png->end()));
+    server.AddRoute("/pictures/good.png", picture);
+    const nlohmann::json catalogue = nlohmann::json::array({
+        {{"FileName", "gone.png"},
+         {"FileSize", "10"},
+         {"MedalFileName", "null"},
+         {"MedalFileSize", "0"},
+         {"ID", "1"},
+         {"Team", 1},
+         {"Name", "پدرخوانده"},
+         {"Desc", "رهبر مافیا"},
+         {"URL", server.BaseUrl() + "/pictures/gone.png"},
+         {"MedalURL", ""},
+         {"isShown", "1"}},
+        {{"FileName", "good.png"},
+         {"FileSize", std::to_string(picture.body.size())},
+         {"MedalFileName", "null"},
+         {"MedalFileSize", "0"},
+         {"ID", "2"},
+         {"Team", 0},
+         {"Name", "دکتر"},
+         {"Desc", "درمان"},
+         {"URL", server.BaseUrl() + "/pictures/good.png"},
+         {"MedalURL", ""},
+         {"isShown", "1"}},
+        {{"Team", 4}, {"Desc", "قوانین"}},
+    });
+    server.AddRoute(kCataloguePaths[3], Route(catalogue.dump()));
+    Launch();
+    RunRoad();
+    ASSERT_EQ(SceneIndex(), 1);
+    const game::CRole2Handler* roles = game::CRole2Handler::Roles2;
+    ASSERT_NE(roles, nullptr);
+    ASSERT_EQ(roles->allRoles.size(), 2u);
+    EXPECT_EQ(roles->rules, "قوانین");
+    ASSERT_TRUE(roles->allRoles[0]->image && roles->allRoles[1]->image);
+    EXPECT_EQ(roles->allRoles[0]->image->name(), "Sprites/DefaultRoleMafia");
+    EXPECT_EQ(roles->allRoles[1]->image->name(), "good.png");
+    EXPECT_EQ(Requests("/pictures/gone.png"), 1u);
+    EXPECT_FALSE(Shown("Canvas/obj_Downloader"));
 }
 
 TEST_F(LoadingRoad, TheControllerStartsBeforeTheSharedStateSoResetpassForgetsTheLogin) {
