@@ -6,6 +6,7 @@
 #include "net/IpPort.h"
 #include "startup/CAssetsHandler.h"
 #include "startup/CDownloadHandler.h"
+#include "startup/CEventHandler.h"
 #include "startup/CLoading.h"
 #include "startup/CatalogueHandler.h"
 #include "startup/LoadingSettings.h"
@@ -100,6 +101,7 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     scene.CreateObject("IpPort").AddComponent<net::IpPort>();
     scene.CreateObject("CAssetsHandler").AddComponent<startup::CAssetsHandler>();
+    scene.CreateObject("CEventHandler").AddComponent<startup::CEventHandler>();
     scene.CreateObject("CDownloadHandler").AddComponent<startup::CDownloadHandler>();
     // Catalogues whose tables are not read yet keep their text for the handlers to come.
     using startup::CatalogueKind;
