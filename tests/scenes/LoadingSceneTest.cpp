@@ -2,12 +2,14 @@
 #include "engine/Credentials.h"
 #include "engine/DataFolder.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/Envelope.h"
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
 #include "startup/CAssetsHandler.h"
+#include "startup/CEventHandler.h"
 #include "startup/CatalogueHandler.h"
 #include "startup/LoadingSettings.h"
 #include "startup/StartupRecord.h"
@@ -150,6 +152,9 @@ TEST_F(LoadingRoad, AGoodRecordFillsTheSharedStateAndTheRoadRunsInOrder) {
     std::vector<std::string> want = {std::string(kRecordPath), std::string(kSponsorPath)};
     want.insert(want.end(), kCataloguePaths.begin(), kCataloguePaths.end());
     EXPECT_EQ(server.Requested(), want);
+    // The role guide's address refuses: the built-in text stands in, and no file is kept.
+    EXPECT_EQ(IpPort::RoleGuides, engine::Resources::LoadText("DefaultRoleGuide").value_or("?"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "RoleGuide.txt"));
     // The role-guide mark (0.4) and the end of the sponsor list (0.5) may fall in one frame.
     std::erase(fills, 0.4f);
     const std::vector<float> wantFills = {0.05f, 0.1f, 0.3f, 0.5f, 0.6f};
@@ -255,19 +260,21 @@ TEST_F(LoadingRoad, EveryCatalogueFailingStillReachesTheMenu) {
     auto keeper = [](startup::CatalogueKind kind) {
         return dynamic_cast<startup::CatalogueTextKeeper*>(startup::CatalogueHandler::For(kind));
     };
-    std::vector<startup::CatalogueTextKeeper*> keepers = {keeper(startup::CatalogueKind::Events),
-                                                          keeper(startup::CatalogueKind::Bundles),
+    std::vector<startup::CatalogueTextKeeper*> keepers = {keeper(startup::CatalogueKind::Bundles),
                                                           keeper(startup::CatalogueKind::Roles)};
     RunRoad();
     ASSERT_EQ(SceneIndex(), 1);
     ASSERT_NE(startup::CAssetsHandler::Assets, nullptr);
     ASSERT_NE(startup::CAssetsHandler::Assets->lastCounts(), nullptr);
     EXPECT_GT(startup::CAssetsHandler::Assets->lastCounts()->fromBuiltIn, 0) << "the built-in item catalogue";
-    for (size_t i = 0; i < 2; ++i) {
-        ASSERT_NE(keepers[i], nullptr);
-        EXPECT_EQ(keepers[i]->checks(), 1) << "the built-in copy is handed over";
-    }
-    EXPECT_EQ(keepers[2]->checks(), 0) << "no built-in role catalogue";
+    ASSERT_NE(startup::CEventHandler::Events, nullptr);
+    ASSERT_NE(startup::CEventHandler::Events->lastCounts(), nullptr);
+    EXPECT_GT(startup::CEventHandler::Events->lastCounts()->fromBuiltIn, 0) << "the built-in event catalogue";
+    ASSERT_NE(keepers[0], nullptr);
+    EXPECT_EQ(keepers[0]->checks(), 1) << "the built-in copy is handed over";
+    ASSERT_NE(keepers[1], nullptr);
+    EXPECT_EQ(keepers[1]->checks(), 0) << "no built-in role catalogue";
+    EXPECT_EQ(IpPort::RoleGuides, "") << "no sponsor list, no role guide";
 }
 
 } // namespace

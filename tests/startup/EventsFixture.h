@@ -7,6 +7,7 @@
 #include "net/IpPort.h"
 #include "platform/AudioCodec.h"
 #include "startup/CEventHandler.h"
+#include "startup/Event.h"
 #include "tests/startup/AssetsFixture.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PixelArt.h"
