@@ -48,9 +48,10 @@ struct Registry {
     std::unordered_map<std::string, std::shared_ptr<ImageJob>> loads;
     std::list<std::pair<std::string, CachedSprite>> sprites; // most recently asked for first
     std::unordered_map<std::string, std::list<std::pair<std::string, CachedSprite>>::iterator> spriteIndex;
-    // The folders, checked once per data folder.
-    fs::path root;
-    std::array<std::optional<fs::path>, static_cast<size_t>(ImageFolder::Count)> folders;
+    // The folders, checked once per data folder; kept as text, since path arithmetic is what a call
+    // for a sprite already made would otherwise spend its time on.
+    std::string root;
+    std::array<std::optional<std::string>, static_cast<size_t>(ImageFolder::Count)> folders;
 
     std::unique_ptr<WorkerPool> pool; // last: its threads stop first
 };
@@ -68,18 +69,18 @@ std::string Printable(std::string_view name) {
     return out;
 }
 
-Result<fs::path> FolderPath(ImageFolder folder) {
+Result<std::string> FolderPath(ImageFolder folder) {
     Registry& r = State();
-    if (r.root != engine::DataFolder::Root()) {
-        r.root = engine::DataFolder::Root();
+    if (const std::string& root = engine::DataFolder::Root().native(); r.root != root) {
+        r.root = root;
         r.folders = {};
     }
     auto& slot = r.folders[static_cast<size_t>(folder)];
     if (!slot) {
         auto resolved = engine::DataFolder::Resolve(FolderName(folder));
         if (!resolved)
-            return resolved;
-        slot = std::move(resolved).value();
+            return MakeError(resolved.error());
+        slot = resolved->native();
     }
     return *slot;
 }
@@ -119,7 +120,7 @@ void Dispatch(const ImageFile& file, ImageFolder folder, const StatePtr& state);
 
 void OnJobFinished(ImageJob& job, const SharedSprite& sprite, int64_t bytes) {
     Registry& r = State();
-    const std::string key = job.target().file.string();
+    const std::string key = job.target().file.native();
     if (sprite)
         Remember(key, sprite, bytes);
     auto followUps = std::move(job.followUps);
@@ -147,8 +148,10 @@ void Dispatch(const ImageFile& file, ImageFolder folder, const StatePtr& state) 
         engine::Log::Error("Error downloading image: " + folderPath.error());
         return state->Complete(nullptr);
     }
-    const fs::path cacheFile = *folderPath / (stem + std::string(kCacheExtension));
-    const std::string key = cacheFile.string();
+    std::string key = *folderPath;
+    key += fs::path::preferred_separator;
+    key += stem;
+    key += kCacheExtension;
 
     if (const CachedSprite* cached = Recall(key); cached && SizeFits(file.fileSize, cached->bytes))
         return state->Complete(cached->sprite);
@@ -162,8 +165,8 @@ void Dispatch(const ImageFile& file, ImageFolder folder, const StatePtr& state) 
             job.followUps.emplace_back(file, state);
         return;
     }
-    auto job = std::make_shared<ImageJob>(ImageJob::Target{folder, *folderPath, cacheFile, file}, r.Pool(),
-                                          &OnJobFinished);
+    auto job = std::make_shared<ImageJob>(
+        ImageJob::Target{folder, fs::path(*folderPath), fs::path(key), file}, r.Pool(), &OnJobFinished);
     job->AddWaiter(state);
     r.loads.emplace(key, job);
     job->Start();
