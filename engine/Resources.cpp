@@ -16,7 +16,8 @@ namespace {
 
 // A resource may be named without its extension ("DefaultItemsJson", "Items/House0"); these are tried
 // in order after the name itself.
-constexpr std::array<std::string_view, 4> kImpliedExtensions = {".json", ".txt", ".png", ".jpg"};
+constexpr std::array<std::string_view, 6> kImpliedExtensions = {".json", ".txt", ".png",
+                                                                ".jpg",  ".mp3", ".wav"};
 
 bool HasExtension(std::string_view name) {
     const size_t slash = name.rfind('/');

@@ -7,6 +7,7 @@
 #include "net/IpPort.h"
 #include "startup/CAssetsHandler.h"
 #include "startup/CDownloadHandler.h"
+#include "startup/CEventHandler.h"
 #include "startup/CLoading.h"
 #include "startup/CatalogueHandler.h"
 #include "startup/LoadingSettings.h"
@@ -108,6 +109,7 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     scene.CreateObject("IpPort").AddComponent<net::IpPort>();
     scene.CreateObject("CAssetsHandler").AddComponent<startup::CAssetsHandler>();
+    scene.CreateObject("CEventHandler").AddComponent<startup::CEventHandler>();
     scene.CreateObject("CDownloadHandler").AddComponent<startup::CDownloadHandler>();
     scene.CreateObject("CRole2Handler").AddComponent<game::CRole2Handler>();
     // Catalogues whose tables are not read yet keep their text for the handlers to come.

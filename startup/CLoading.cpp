@@ -228,7 +228,7 @@ Routine CLoading::SponserCheck() {
             // A server-named file is looked for only under a plain name at the top of the data folder.
             bool alreadyhas = engine::DataFolder::IsPlainFileName(name) &&
                               std::filesystem::is_regular_file(engine::DataFolder::Root() / name);
-            if (auto* downloads = CDownloadHandler::instance)
+            if (auto* downloads = CDownloadHandler::DownloadHandler)
                 co_await downloads->GetRoleGuide(alreadyhas, name, record.fields[2]);
             continue;
         }
@@ -238,7 +238,7 @@ Routine CLoading::SponserCheck() {
         lists.time.push_back(net::ParseInt(record.fields[3]));
     }
     SetFill(0.5f);
-    if (auto* downloads = CDownloadHandler::instance)
+    if (auto* downloads = CDownloadHandler::DownloadHandler)
         (void)downloads->StartRoutine(downloads->IEGetSponsers(std::move(lists)));
 }
 

@@ -10,6 +10,7 @@
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
 #include "startup/CAssetsHandler.h"
+#include "startup/CEventHandler.h"
 #include "startup/CatalogueHandler.h"
 #include "startup/LoadingSettings.h"
 #include "startup/StartupRecord.h"
@@ -152,6 +153,9 @@ TEST_F(LoadingRoad, AGoodRecordFillsTheSharedStateAndTheRoadRunsInOrder) {
     std::vector<std::string> want = {std::string(kRecordPath), std::string(kSponsorPath)};
     want.insert(want.end(), kCataloguePaths.begin(), kCataloguePaths.end());
     EXPECT_EQ(server.Requested(), want);
+    // The role guide's address refuses: the built-in text stands in, and no file is kept.
+    EXPECT_EQ(IpPort::RoleGuides, engine::Resources::LoadText("DefaultRoleGuide").value_or("?"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "RoleGuide.txt"));
     // The role-guide mark (0.4) and the end of the sponsor list (0.5) may fall in one frame.
     std::erase(fills, 0.4f);
     const std::vector<float> wantFills = {0.05f, 0.1f, 0.3f, 0.5f, 0.6f};
@@ -257,8 +261,7 @@ TEST_F(LoadingRoad, EveryCatalogueFailingStillReachesTheMenu) {
     auto keeper = [](startup::CatalogueKind kind) {
         return dynamic_cast<startup::CatalogueTextKeeper*>(startup::CatalogueHandler::For(kind));
     };
-    std::vector<startup::CatalogueTextKeeper*> keepers = {keeper(startup::CatalogueKind::Events),
-                                                          keeper(startup::CatalogueKind::Bundles)};
+    std::vector<startup::CatalogueTextKeeper*> keepers = {keeper(startup::CatalogueKind::Bundles)};
     RunRoad();
     ASSERT_EQ(SceneIndex(), 1);
     ASSERT_NE(startup::CAssetsHandler::Assets, nullptr);
@@ -268,6 +271,10 @@ TEST_F(LoadingRoad, EveryCatalogueFailingStillReachesTheMenu) {
         ASSERT_NE(k, nullptr);
         EXPECT_EQ(k->checks(), 1) << "the built-in copy is handed over";
     }
+    ASSERT_NE(startup::CEventHandler::Events, nullptr);
+    ASSERT_NE(startup::CEventHandler::Events->lastCounts(), nullptr);
+    EXPECT_GT(startup::CEventHandler::Events->lastCounts()->fromBuiltIn, 0) << "the built-in event catalogue";
+    EXPECT_EQ(IpPort::RoleGuides, "") << "no sponsor list, no role guide";
     const game::CRole2Handler* roles = game::CRole2Handler::Roles2;
     ASSERT_NE(roles, nullptr) << "the role catalogue survives into the menu";
     EXPECT_EQ(startup::CatalogueHandler::For(startup::CatalogueKind::Roles), roles);
