@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "scenes/LoadingScene.h"
+#include "scenes/MatchScene.h"
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -19,7 +20,7 @@ struct SceneRow {
     engine::SceneManager::Builder builder;
 };
 
-// The loading, menu and match scenes fill in their objects as their builders are written.
+// The menu scene fills in its objects as its builder is written.
 void BuildEmpty(engine::Scene&) {}
 
 } // namespace
@@ -28,7 +29,7 @@ void RegisterScenes() {
     const std::array<SceneRow, static_cast<size_t>(net::SceneIndex::Count)> rows = {{
         {net::SceneIndex::Loading, "Loading", BuildLoadingScene},
         {net::SceneIndex::Menu, "Menu", BuildEmpty},
-        {net::SceneIndex::Match, "Match", BuildEmpty},
+        {net::SceneIndex::Match, "Match", BuildMatchScene},
     }};
     for (auto& row : rows)
         engine::SceneManager::Register(static_cast<int>(row.index), std::string(row.name), row.builder);
