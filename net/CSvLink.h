@@ -38,7 +38,10 @@ public:
     // ---- Set by the scene ----
     engine::Handle<GameLinkSeams> seams;
     // The dispatch of every received command the link does not handle itself. A failure it throws is
-    // caught by the receive loop and reported.
+    // caught by the receive loop and reported. By then the link has noted the last phase and both
+    // check lists in run() (ReplayGate::Note) and has held back what the replay holds back whole; the
+    // handlers of "PossibleTargets2", "JudgmentResult" and "LastNightDeadInfo" read isStoredMsg for the
+    // part they hold back themselves.
     std::function<void(CSvLink&, const MessageLine&)> OnMessage;
 
     // ---- State ----
