@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "scenes/LoadingScene.h"
+#include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
 
 #include "engine/Scene.h"
@@ -20,16 +21,13 @@ struct SceneRow {
     engine::SceneManager::Builder builder;
 };
 
-// The loading, menu and match scenes fill in their objects as their builders are written.
-void BuildEmpty(engine::Scene&) {}
-
 } // namespace
 
 void RegisterScenes() {
     const std::array<SceneRow, static_cast<size_t>(net::SceneIndex::Count)> rows = {{
         {net::SceneIndex::Loading, "Loading", BuildLoadingScene},
         {net::SceneIndex::Menu, "Menu", BuildMenuScene},
-        {net::SceneIndex::Match, "Match", BuildEmpty},
+        {net::SceneIndex::Match, "Match", BuildMatchScene},
     }};
     for (auto& row : rows)
         engine::SceneManager::Register(static_cast<int>(row.index), std::string(row.name), row.builder);

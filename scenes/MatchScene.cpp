@@ -1,0 +1,84 @@
+#include "scenes/MatchScene.h"
+
+#include "engine/Animator.h"
+#include "engine/Handle.h"
+#include "engine/Scene.h"
+#include "engine/ui/WidgetBuilders.h"
+#include "net/CSvLink.h"
+#include "scenes/MatchSceneSeams.h"
+
+namespace morvik::scenes {
+
+using namespace engine::ui;
+using engine::GameObject;
+using engine::Handle;
+
+namespace {
+
+constexpr Vector2 kReference{1080, 1920};
+constexpr Color kPanelColour{0.1f, 0.1f, 0.14f, 0.92f};
+constexpr Color kCloudColour{0.85f, 0.88f, 0.92f, 1};
+
+Text& AddLabel(GameObject& parent, std::string name, std::string text, Vector2 size) {
+    auto& label = AddText(parent, std::move(name), std::move(text), size);
+    label.SetRtl(true);
+    label.SetAlignment(Alignment::MiddleCenter);
+    label.SetFontSize(44);
+    return label;
+}
+
+GameObject& AddHidden(GameObject& object) {
+    object.SetActive(false);
+    return object;
+}
+
+} // namespace
+
+void BuildMatchScene(engine::Scene& scene) {
+    AddEventSystem(scene);
+    auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
+    GameObject& root = canvas.gameObject();
+
+    auto& userId = AddText(root, "txt_myUserID", "", {300, 50});
+    userId.GetComponent<RectTransform>()->SetAnchoredPosition({-360, 900});
+    userId.SetFontSize(28);
+
+    auto& bots = AddButton(root, "obj_startWithBots", {460, 130}, {0, -700});
+    AddLabel(bots.gameObject(), "txt_startWithBots", "شروع با ربات", {460, 130});
+    AddHidden(bots.gameObject());
+
+    auto& judgeRes = AddImage(root, "judgeRes", {800, 300}, {0, 300});
+    judgeRes.SetColor(kPanelColour);
+    AddHidden(judgeRes.gameObject());
+    auto& judgeStats = AddImage(root, "judgeStats", {800, 200}, {0, 0});
+    judgeStats.SetColor(kPanelColour);
+    AddHidden(judgeStats.gameObject());
+
+    auto& nightTarget =
+        root.AddChild("an_nightTarget").AddComponent<engine::Animator>(engine::AnimatorGraph{});
+
+    auto& cloud = AddImage(root, "obj_Cloud", kReference);
+    cloud.SetColor(kCloudColour);
+    AddHidden(cloud.gameObject());
+
+    // Drawn last: the panel covers everything else.
+    auto& lost = AddImage(root, "obj_LostConnection", {900, 500});
+    lost.SetColor(kPanelColour);
+    AddLabel(lost.gameObject(), "txt_LostConnection", "ارتباط با سرور قطع شد", {800, 120});
+    AddHidden(lost.gameObject());
+
+    GameObject& linkObject = scene.CreateObject("CSvLink");
+    auto& seams = linkObject.AddComponent<MatchSceneSeams>();
+    auto& link = linkObject.AddComponent<net::CSvLink>();
+    seams.link = Handle<net::CSvLink>(link);
+    seams.obj_LostConnection = Handle<GameObject>(lost.gameObject());
+    seams.obj_startWithBots = Handle<GameObject>(bots.gameObject());
+    seams.obj_Cloud = Handle<GameObject>(cloud.gameObject());
+    seams.judgeRes = Handle<GameObject>(judgeRes.gameObject());
+    seams.judgeStats = Handle<GameObject>(judgeStats.gameObject());
+    seams.myUserID = Handle<Text>(userId);
+    seams.an_nightTarget = Handle<engine::Animator>(nightTarget);
+    link.seams = Handle<net::GameLinkSeams>(seams);
+}
+
+} // namespace morvik::scenes
