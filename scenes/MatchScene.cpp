@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetBuilders.h"
 #include "net/CSvLink.h"
 #include "scenes/MatchSceneSeams.h"
+#include "ui/CTempButts.h"
 
 namespace morvik::scenes {
 
@@ -35,6 +36,11 @@ GameObject& AddHidden(GameObject& object) {
 } // namespace
 
 void BuildMatchScene(engine::Scene& scene) {
+    // List rows reach the game server through the link of whichever match scene is loaded.
+    morvik::ui::CTempButts::targets.matchSend = [](const std::string& line) {
+        if (auto* link = net::CSvLink::SvLink; link && link->w)
+            link->w->SendString(line);
+    };
     AddEventSystem(scene);
     auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
     GameObject& root = canvas.gameObject();

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
 #include "net/CMenuSvLink.h"
+#include "ui/CTempButts.h"
 
 namespace morvik::scenes {
 
@@ -12,6 +13,11 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::ui::AddImage(canvas.gameObject(), "img_Background", {1080, 1920})
         .SetColor({0.06f, 0.05f, 0.1f, 1});
     scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
+    // List rows reach the menu server through the link of whichever menu scene is loaded.
+    morvik::ui::CTempButts::targets.menuSend = [](const std::string& line) {
+        if (auto* link = net::CMenuSvLink::MenuSvLink; link && link->w)
+            link->w->SendString(line);
+    };
 }
 
 } // namespace morvik::scenes

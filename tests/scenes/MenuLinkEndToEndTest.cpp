@@ -9,6 +9,8 @@
 #include "startup/LoadingSettings.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiDriver.h"
+#include "ui/CTempButts.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,18 @@ TEST_F(MenuEndToEnd, ASilentServerShowsTheLostConnectionPanelAfterFifteenSeconds
     EXPECT_LE(after, 20.5);
     h->Advance(10);
     EXPECT_EQ(lostPanels, 1) << "shown once, nothing reconnects";
+}
+
+TEST_F(MenuEndToEnd, AListRowButtonSendsItsRowsNameToTheMenuServer) {
+    LaunchAndLogIn();
+    auto& canvas = h->Get("Canvas");
+    auto& buttons = canvas.AddComponent<morvik::ui::CTempButts>();
+    auto& row = engine::ui::AddButton(canvas, "sara", {300, 100});
+    row.onClick.AddListener([&buttons] { buttons.GetProfile(); });
+    h->Step();
+    test::Click(*h, "Canvas/sara");
+    ASSERT_TRUE(h->RunUntil([&] { return !ServerLines("GetProfileInfo").empty(); }));
+    EXPECT_EQ(ServerLines("GetProfileInfo").front(), net::Join("GetProfileInfo", {"sara"}));
 }
 
 } // namespace
