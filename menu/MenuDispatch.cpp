@@ -118,12 +118,13 @@ void OnLogination(CMenuSvLink&, const MessageLine& line) {
         if (Registering())
             return;
         auto& menu = Menu();
+        const bool firstLogin = engine::Prefs::GetString("username").empty();
+        const std::string* name = firstLogin ? &line.Item(2) : nullptr;
         menu.isLoggedIn = true;
         // The keep-alive is the link's own, started before this handler.
-        if (engine::Prefs::GetString("username").empty()) {
-            const auto& name = line.Item(2);
+        if (name) {
             menu.obj_start = false;
-            engine::Prefs::SetString("username", name);
+            engine::Prefs::SetString("username", *name);
         }
         engine::Prefs::SetInt("hasEverLogged", 1);
         SetUserName(Lower(engine::Prefs::GetString("username")));
