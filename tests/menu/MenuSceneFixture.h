@@ -1,0 +1,102 @@
+#pragma once
+// A menu scene with the link, the dispatch table and every manager it calls, talking to a real loopback
+// server. The shell's own hooks stay the base fixture's; the dispatch table is the real one.
+
+#include "engine/Prefs.h"
+#include "menu/BundlesCurrencySwitchability.h"
+#include "menu/CAdHandler.h"
+#include "menu/CAddPhoneNumberPanel.h"
+#include "menu/CClanChatManager.h"
+#include "menu/CClanHandler.h"
+#include "menu/CFind_PlaygroundHandler.h"
+#include "menu/CLeaderBoardHandler.h"
+#include "menu/CLotteryHandler.h"
+#include "menu/CMenuUIHandle.h"
+#include "menu/CNotificationsManager.h"
+#include "menu/CShopV2Handler.h"
+#include "menu/CWheelHandler.h"
+#include "menu/DailyRewardHandler.h"
+#include "menu/InvitedFriendsList.h"
+#include "menu/MenuDispatch.h"
+#include "menu/PlayPartyHandler.h"
+#include "menu/StartMenuHandler.h"
+#include "net/MessageLine.h"
+#include "tests/net/MenuLinkFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace morvik::test {
+
+struct MenuSceneFixture : MenuLinkFixture {
+    menu::MenuDispatch* dispatch = nullptr;
+
+    void SetUp() override {
+        MenuLinkFixture::SetUp();
+        engine::Prefs::DeleteAll();
+    }
+    void TearDown() override {
+        MenuLinkFixture::TearDown();
+        engine::Prefs::DeleteAll();
+    }
+
+    void StartMenu(const std::function<void()>& beforeStart = {}) {
+        h.reset();
+        link = nullptr;
+        boots = 0;
+        h = std::make_unique<Harness>(0.0);
+        h->LoadScene(1, [this](engine::Scene& s) {
+            auto& shell = s.CreateObject("Menu");
+            shell.AddComponent<menu::CMenuUIHandle>();
+            shell.AddComponent<menu::CShopV2Handler>();
+            shell.AddComponent<menu::CClanHandler>();
+            shell.AddComponent<menu::CClanChatManager>();
+            shell.AddComponent<menu::PlayPartyHandler>();
+            shell.AddComponent<menu::CFind_PlaygroundHandler>();
+            shell.AddComponent<menu::StartMenuHandler>();
+            shell.AddComponent<menu::CLeaderBoardHandler>();
+            shell.AddComponent<menu::CLotteryHandler>();
+            shell.AddComponent<menu::CWheelHandler>();
+            shell.AddComponent<menu::DailyRewardHandler>();
+            shell.AddComponent<menu::CAdHandler>();
+            shell.AddComponent<menu::CAddPhoneNumberPanel>();
+            shell.AddComponent<menu::InvitedFriendsList>();
+            shell.AddComponent<menu::CNotificationsManager>();
+            shell.AddComponent<menu::BundlesCurrencySwitchability>();
+            dispatch = &shell.AddComponent<menu::MenuDispatch>();
+            link = &s.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
+        });
+        if (beforeStart)
+            beforeStart();
+        ASSERT_TRUE(h->RunUntil([&] { return boots == 1; }));
+    }
+
+    static menu::CMenuUIHandle& Menu() { return *menu::CMenuUIHandle::MenuUIHandle; }
+    static menu::CShopV2Handler& Shop() { return *menu::CShopV2Handler::ShopHandler; }
+
+    static std::string Line(std::string_view command, const std::vector<std::string>& fields) {
+        return net::Join(command, fields);
+    }
+    // One line from the server, handled on the next frame.
+    void Deliver(const std::string& line) {
+        peer->Send(line);
+        WaitQueued(1);
+        h->Step();
+    }
+    // The client error reports the server has got: their command texts (field 1).
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> cmds;
+        for (auto& l : peer->Lines())
+            if (net::CommandOf(l) == "ClientErrorReport") {
+                auto items = net::Split(l, net::SPL);
+                std::string cmd = items.size() > 1 ? items[1] : "";
+                constexpr std::string_view kPrefix = "\nCommand : ";
+                if (cmd.starts_with(kPrefix))
+                    cmd.erase(0, kPrefix.size());
+                cmds.push_back(cmd);
+            }
+        return cmds;
+    }
+};
+
+} // namespace morvik::test
