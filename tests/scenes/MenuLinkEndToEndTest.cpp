@@ -46,7 +46,14 @@ struct MenuEndToEnd : ::testing::Test {
         ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
         auto& hooks = CMenuSvLink::hooks;
         hooks = {};
-        hooks.OnBoot = [] {
+        hooks.OnBoot = [this] {
+            // The menu's dispatch table is installed by now; note each line on its way to it.
+            auto table = CMenuSvLink::hooks.OnDispatch;
+            CMenuSvLink::hooks.OnDispatch = [this, table](CMenuSvLink& link, const net::MessageLine& line) {
+                received.push_back(line.command());
+                if (table)
+                    table(link, line);
+            };
             auto password = engine::Credentials::Store().Get("password").value_or("");
             CMenuSvLink::MenuSvLink->Login(engine::Prefs::GetString("username"), password);
         };
