@@ -1,24 +1,17 @@
 #include "game/Role.h"
 
+#include "platform/Decimal.h"
 #include "platform/Json.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace morvik::game {
 
 namespace {
 
-// The whole text as a decimal integer: digits with an optional leading "-", nothing else.
 template <typename T>
 Result<T> ReadDecimal(std::string_view text, std::string_view what) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || stop != end)
-        return MakeError("Role: " + std::string(what) + " \"" + std::string(text) +
-                         "\" is not a decimal integer");
-    return value;
+    return platform::ReadDecimal<T>(text, "Role", what);
 }
 
 std::string Text(const nlohmann::json& json, const char* name) {

@@ -1,22 +1,14 @@
 #include "startup/Event.h"
 
+#include "platform/Decimal.h"
 #include "platform/Json.h"
-
-#include <charconv>
 
 namespace morvik::startup {
 
 namespace {
 
-// Plain decimal digits with an optional minus sign, nothing before or after.
 Result<int64_t> ReadDecimal(std::string_view text, std::string_view what) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || stop != end)
-        return MakeError("Event: " + std::string(what) + " \"" + std::string(text) +
-                         "\" is not a decimal integer");
-    return value;
+    return platform::ReadDecimal<int64_t>(text, "Event", what);
 }
 
 } // namespace

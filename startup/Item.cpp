@@ -1,24 +1,17 @@
 #include "startup/Item.h"
 
+#include "platform/Decimal.h"
 #include "platform/Json.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace morvik::startup {
 
 namespace {
 
-// Plain decimal digits with an optional minus sign, nothing before or after.
 template <typename T>
 Result<T> ReadDecimal(std::string_view text, std::string_view what) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || stop != end)
-        return MakeError("Item: " + std::string(what) + " \"" + std::string(text) +
-                         "\" is not a decimal integer");
-    return value;
+    return platform::ReadDecimal<T>(text, "Item", what);
 }
 
 } // namespace

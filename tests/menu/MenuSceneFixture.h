@@ -18,6 +18,7 @@
 #include "menu/DailyRewardHandler.h"
 #include "menu/InvitedFriendsList.h"
 #include "menu/MenuDispatch.h"
+#include "menu/MenuManagers.h"
 #include "menu/PlayPartyHandler.h"
 #include "menu/StartMenuHandler.h"
 #include "net/MessageLine.h"
@@ -47,23 +48,7 @@ struct MenuSceneFixture : MenuLinkFixture {
         h = std::make_unique<Harness>(0.0);
         h->LoadScene(1, [this](engine::Scene& s) {
             auto& shell = s.CreateObject("Menu");
-            shell.AddComponent<menu::CMenuUIHandle>();
-            shell.AddComponent<menu::CShopV2Handler>();
-            shell.AddComponent<menu::CClanHandler>();
-            shell.AddComponent<menu::CClanChatManager>();
-            shell.AddComponent<menu::PlayPartyHandler>();
-            shell.AddComponent<menu::CFind_PlaygroundHandler>();
-            shell.AddComponent<menu::StartMenuHandler>();
-            shell.AddComponent<menu::CLeaderBoardHandler>();
-            shell.AddComponent<menu::CLotteryHandler>();
-            shell.AddComponent<menu::CWheelHandler>();
-            shell.AddComponent<menu::DailyRewardHandler>();
-            shell.AddComponent<menu::CAdHandler>();
-            shell.AddComponent<menu::CAddPhoneNumberPanel>();
-            shell.AddComponent<menu::InvitedFriendsList>();
-            shell.AddComponent<menu::CNotificationsManager>();
-            shell.AddComponent<menu::BundlesCurrencySwitchability>();
-            dispatch = &shell.AddComponent<menu::MenuDispatch>();
+            dispatch = &menu::AddMenuManagers(shell);
             link = &s.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
         });
         if (beforeStart)

@@ -1,0 +1,44 @@
+#include "menu/MenuManagers.h"
+
+#include "engine/GameObject.h"
+#include "menu/BundlesCurrencySwitchability.h"
+#include "menu/CAdHandler.h"
+#include "menu/CAddPhoneNumberPanel.h"
+#include "menu/CClanChatManager.h"
+#include "menu/CClanHandler.h"
+#include "menu/CFind_PlaygroundHandler.h"
+#include "menu/CLeaderBoardHandler.h"
+#include "menu/CLotteryHandler.h"
+#include "menu/CMenuUIHandle.h"
+#include "menu/CNotificationsManager.h"
+#include "menu/CShopV2Handler.h"
+#include "menu/CWheelHandler.h"
+#include "menu/DailyRewardHandler.h"
+#include "menu/InvitedFriendsList.h"
+#include "menu/MenuDispatch.h"
+#include "menu/PlayPartyHandler.h"
+#include "menu/StartMenuHandler.h"
+
+namespace morvik::menu {
+
+MenuDispatch& AddMenuManagers(engine::GameObject& shell) {
+    shell.AddComponent<CMenuUIHandle>();
+    shell.AddComponent<CShopV2Handler>();
+    shell.AddComponent<CClanHandler>();
+    shell.AddComponent<CClanChatManager>();
+    shell.AddComponent<PlayPartyHandler>();
+    shell.AddComponent<CFind_PlaygroundHandler>();
+    shell.AddComponent<StartMenuHandler>();
+    shell.AddComponent<CLeaderBoardHandler>();
+    shell.AddComponent<CLotteryHandler>();
+    shell.AddComponent<CWheelHandler>();
+    shell.AddComponent<DailyRewardHandler>();
+    shell.AddComponent<CAdHandler>();
+    shell.AddComponent<CAddPhoneNumberPanel>();
+    shell.AddComponent<InvitedFriendsList>();
+    shell.AddComponent<CNotificationsManager>();
+    shell.AddComponent<BundlesCurrencySwitchability>();
+    return shell.AddComponent<MenuDispatch>();
+}
+
+} // namespace morvik::menu
