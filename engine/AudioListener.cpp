@@ -2,13 +2,13 @@
 
 #include "engine/AudioSystem.h"
 #include "engine/NullAudioDevice.h"
-#include "platform/Spectrum.h"
+#include "platform/FrequencyBands.h"
 
 #include <algorithm>
 
 namespace morvik::engine {
 
-static_assert(AudioListener::kSpectrumBands == platform::Spectrum::kBands);
+static_assert(AudioListener::kSpectrumBands == platform::FrequencyBands::kBands);
 
 void AudioListener::GetSpectrumData(std::span<float, kSpectrumBands> samples) {
     auto* audio = AudioSystem::IfExists();
@@ -17,14 +17,14 @@ void AudioListener::GetSpectrumData(std::span<float, kSpectrumBands> samples) {
         return;
     }
     auto recent = audio->renderer().RecentOutput();
-    auto bands = platform::Spectrum::Compute(recent);
+    auto bands = platform::FrequencyBands::Compute(recent);
     std::copy(bands.begin(), bands.end(), samples.begin());
 }
 
 float AudioListener::SpectrumBandWidth() {
     auto* audio = AudioSystem::IfExists();
     int rate = audio ? audio->renderer().sampleRate() : NullAudioDevice::kDefaultRate;
-    return static_cast<float>(platform::Spectrum::BandWidth(rate));
+    return static_cast<float>(platform::FrequencyBands::BandWidth(rate));
 }
 
 float AudioListener::volume() {

@@ -1,6 +1,6 @@
 #pragma once
 // AudioListener: marks where the scene is heard from, and gives what is heard as a whole: the master
-// volume, and a 64-band spectrum of the last 1024 samples of output (see platform/Spectrum.h: bands
+// volume, and a 64-band spectrum of the last 1024 samples of output (see platform/FrequencyBands.h: bands
 // are linear over 0..Nyquist, sampleRate / 128 Hz each, 344.5 Hz at 44,100 Hz). With no audio
 // playing, or no audio system yet, the spectrum is all zeros. Main thread only.
 

@@ -141,8 +141,8 @@ float AudioRenderer::masterVolume() const {
     return m_masterVolume;
 }
 
-std::array<float, platform::Spectrum::kWindow> AudioRenderer::RecentOutput() const {
-    std::array<float, platform::Spectrum::kWindow> ordered;
+std::array<float, platform::FrequencyBands::kWindow> AudioRenderer::RecentOutput() const {
+    std::array<float, platform::FrequencyBands::kWindow> ordered;
     std::lock_guard lock(AudioLock::Mutex());
     std::rotate_copy(m_recent.begin(), m_recent.begin() + static_cast<std::ptrdiff_t>(m_recentNext),
                      m_recent.end(), ordered.begin());

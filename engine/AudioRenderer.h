@@ -2,14 +2,14 @@
 // AudioRenderer: the mixer that sums the playing sources into the device's float frames. Each source
 // has at most one voice, keyed by the source's component id: the clip (by id), its position, volume,
 // mute, loop, pause and mixer group. Gain is volume x group gain x master volume; clips at another
-// rate are resampled linearly, mono clips go to every output channel. The last Spectrum::kWindow
+// rate are resampled linearly, mono clips go to every output channel. The last FrequencyBands::kWindow
 // output samples (mixed down to mono) are kept for the spectrum display.
 //
 // Threads: Mix runs on the device's thread (SDL's audio thread, or the main thread for the null
 // device) and holds the audio lock for the block it renders; it never allocates. Every other method
 // is for the main thread and takes the lock briefly.
 
-#include "platform/Spectrum.h"
+#include "platform/FrequencyBands.h"
 
 #include <array>
 #include <cstdint>
@@ -57,8 +57,8 @@ public:
     void SetMasterVolume(float volume);
     float masterVolume() const;
 
-    // The last Spectrum::kWindow samples of output, mono, oldest first.
-    std::array<float, platform::Spectrum::kWindow> RecentOutput() const;
+    // The last FrequencyBands::kWindow samples of output, mono, oldest first.
+    std::array<float, platform::FrequencyBands::kWindow> RecentOutput() const;
 
     // Fills interleaved frames of the output's channel count. Device thread.
     void Mix(std::span<float> out);
@@ -85,7 +85,7 @@ private:
     int m_channels = 2;
     float m_masterVolume = 1;
     std::vector<Voice> m_voices;
-    std::array<float, platform::Spectrum::kWindow> m_recent{};
+    std::array<float, platform::FrequencyBands::kWindow> m_recent{};
     size_t m_recentNext = 0;
 };
 

@@ -1,5 +1,5 @@
 #include "platform/Fft.h"
-#include "platform/Spectrum.h"
+#include "platform/FrequencyBands.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,9 @@ TEST(AudioCodecFft, MatchesTheDirectTransform) {
 }
 
 TEST(AudioCodecSpectrum, ToneTopsTheBandThatHoldsItsFrequency) {
-    EXPECT_NEAR(Spectrum::BandWidth(44100), 344.53, 0.01);
-    EXPECT_EQ(Spectrum::BandOf(1000, 44100), 2);
-    EXPECT_EQ(Spectrum::BandOf(22050, 44100), 63);
+    EXPECT_NEAR(FrequencyBands::BandWidth(44100), 344.53, 0.01);
+    EXPECT_EQ(FrequencyBands::BandOf(1000, 44100), 2);
+    EXPECT_EQ(FrequencyBands::BandOf(22050, 44100), 63);
 
     struct Case {
         double hz;
@@ -50,20 +50,20 @@ TEST(AudioCodecSpectrum, ToneTopsTheBandThatHoldsItsFrequency) {
     for (Case c : {Case{1000, 44100}, Case{100, 44100}, Case{5000, 44100}, Case{15000, 44100},
                    Case{1000, 48000}, Case{3000, 16000}}) {
         SCOPED_TRACE(std::to_string(c.hz) + " Hz at " + std::to_string(c.rate));
-        auto bands = Spectrum::Compute(Tone(c.hz, 0.5, c.rate, 4096));
+        auto bands = FrequencyBands::Compute(Tone(c.hz, 0.5, c.rate, 4096));
         int peak = static_cast<int>(std::max_element(bands.begin(), bands.end()) - bands.begin());
-        EXPECT_EQ(peak, Spectrum::BandOf(c.hz, c.rate));
+        EXPECT_EQ(peak, FrequencyBands::BandOf(c.hz, c.rate));
         EXPECT_NEAR(bands[peak], 0.5, 0.1);
     }
 }
 
 TEST(AudioCodecSpectrum, SilenceAndShortInputs) {
-    auto silent = Spectrum::Compute(std::vector<float>(2048, 0.0f));
+    auto silent = FrequencyBands::Compute(std::vector<float>(2048, 0.0f));
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](float v) { return v == 0.0f; }));
-    auto empty = Spectrum::Compute({});
+    auto empty = FrequencyBands::Compute({});
     EXPECT_TRUE(std::all_of(empty.begin(), empty.end(), [](float v) { return v == 0.0f; }));
     // Fewer samples than the window: still a finite spectrum with the tone's band on top.
-    auto shortTone = Spectrum::Compute(Tone(1000, 0.5, 44100, 300));
+    auto shortTone = FrequencyBands::Compute(Tone(1000, 0.5, 44100, 300));
     EXPECT_EQ(std::max_element(shortTone.begin(), shortTone.end()) - shortTone.begin(), 2);
 }
 

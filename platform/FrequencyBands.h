@@ -1,5 +1,5 @@
 #pragma once
-// Spectrum: the 64-band magnitude spectrum a game shows as bars, from the last kWindow samples of a
+// FrequencyBands: the 64-band magnitude spectrum a game shows as bars, from the last kWindow samples of a
 // mono signal. A Hann-windowed 1024-point FFT gives 512 bins of sampleRate / 1024 Hz; band b sums the
 // power of bins 8b .. 8b+7, so the bands are linear over 0 .. Nyquist and each is sampleRate / 128 Hz
 // wide (344.5 Hz at 44,100 Hz). A sine of amplitude A well inside one band reads about A there; the
@@ -10,7 +10,7 @@
 
 namespace morvik::platform {
 
-class Spectrum {
+class FrequencyBands {
 public:
     static constexpr int kBands = 64;
     static constexpr int kWindow = 1024;

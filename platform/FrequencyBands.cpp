@@ -1,4 +1,4 @@
-#include "platform/Spectrum.h"
+#include "platform/FrequencyBands.h"
 
 #include "platform/Fft.h"
 
@@ -13,14 +13,14 @@ namespace morvik::platform {
 namespace {
 
 struct Analyser {
-    Fft fft{Spectrum::kWindow};
-    std::array<float, Spectrum::kWindow> window{};
+    Fft fft{FrequencyBands::kWindow};
+    std::array<float, FrequencyBands::kWindow> window{};
     float windowSum = 0;
 
     Analyser() {
-        for (int n = 0; n < Spectrum::kWindow; ++n) {
-            window[n] =
-                static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / Spectrum::kWindow));
+        for (int n = 0; n < FrequencyBands::kWindow; ++n) {
+            window[n] = static_cast<float>(
+                0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / FrequencyBands::kWindow));
             windowSum += window[n];
         }
     }
@@ -36,7 +36,7 @@ constexpr float kHannNoiseBandwidth = 1.5f;
 
 } // namespace
 
-std::array<float, Spectrum::kBands> Spectrum::Compute(std::span<const float> samples) {
+std::array<float, FrequencyBands::kBands> FrequencyBands::Compute(std::span<const float> samples) {
     const Analyser& analyser = SharedAnalyser();
     std::vector<std::complex<float>> data(kWindow);
     size_t take = std::min(samples.size(), static_cast<size_t>(kWindow));
@@ -58,7 +58,7 @@ std::array<float, Spectrum::kBands> Spectrum::Compute(std::span<const float> sam
     return bands;
 }
 
-int Spectrum::BandOf(double hz, int sampleRate) {
+int FrequencyBands::BandOf(double hz, int sampleRate) {
     int bin = static_cast<int>(std::floor(hz * kWindow / sampleRate + 0.5));
     return std::clamp(bin / kBinsPerBand, 0, kBands - 1);
 }

@@ -1,7 +1,7 @@
 #include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
-#include "platform/Spectrum.h"
+#include "platform/FrequencyBands.h"
 #include "tests/engine/AudioTestSupport.h"
 #include "tests/support/Harness.h"
 
@@ -34,7 +34,7 @@ TEST(AudioSpectrum, PeaksInTheBandOfWhatIsPlaying) {
         h.Advance(0.1);
         float bands[64];
         AudioListener::GetSpectrumData(bands);
-        EXPECT_EQ(PeakBand(bands), platform::Spectrum::BandOf(hz, 44100));
+        EXPECT_EQ(PeakBand(bands), platform::FrequencyBands::BandOf(hz, 44100));
         EXPECT_NEAR(bands[PeakBand(bands)], 0.5f, 0.1f);
 
         // Once the clip has ended and a window's worth of silence followed, nothing shows.
@@ -43,7 +43,7 @@ TEST(AudioSpectrum, PeaksInTheBandOfWhatIsPlaying) {
         AudioListener::GetSpectrumData(bands);
         EXPECT_EQ(*std::max_element(bands, bands + 64), 0.0f);
     }
-    EXPECT_EQ(platform::Spectrum::BandOf(1000, 44100), 2) << "1 kHz lies in 689..1034 Hz";
+    EXPECT_EQ(platform::FrequencyBands::BandOf(1000, 44100), 2) << "1 kHz lies in 689..1034 Hz";
 }
 
 TEST(AudioSpectrum, MasterVolumeScalesWhatIsHeard) {
