@@ -99,8 +99,9 @@ TEST_F(ContentCacheTest, ThePanelShowsWhileAFileDownloadsWithItsBarRisingToOne) 
     HttpRoute drip;
     drip.body = body;
     drip.mode = HttpRouteMode::SlowDrip;
-    drip.dripBytes = 4096;
-    drip.dripPause = std::chrono::milliseconds(15);
+    // Small pieces well apart, so the bar is seen between 0 and 1 even on a loaded machine.
+    drip.dripBytes = 2048;
+    drip.dripPause = std::chrono::milliseconds(40);
     server.AddRoute("/Slow.png", drip);
 
     RecordingPanel panel;
