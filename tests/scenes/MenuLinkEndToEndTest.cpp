@@ -6,6 +6,7 @@
 #include "net/CMenuSvLink.h"
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
+#include "startup/CDownloadHandler.h"
 #include "startup/LoadingSettings.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempDir.h"
@@ -96,6 +97,7 @@ TEST_F(MenuEndToEnd, LogsInFromTheSavedAccountAndKeepsTheConnectionAlive) {
     EXPECT_EQ(ServerLines("Login").size(), 1u);
     EXPECT_LE(link->i_connection, 1) << "every Ping was answered by a Pong";
     EXPECT_EQ(lostPanels, 0);
+    EXPECT_TRUE(startup::CDownloadHandler::b_startDL) << "the menu link released the sponsor downloads";
 
     link->CanIPlay();
     ASSERT_TRUE(h->RunUntil([&] { return Got("YouCanPlay"); }));
