@@ -42,6 +42,7 @@ struct MenuSceneFixture : MenuLinkFixture {
     }
 
     void StartMenu(const std::function<void()>& beforeStart = {}) {
+        auto previous = peer->connection();
         h.reset();
         link = nullptr;
         boots = 0;
@@ -54,6 +55,10 @@ struct MenuSceneFixture : MenuLinkFixture {
         if (beforeStart)
             beforeStart();
         ASSERT_TRUE(h->RunUntil([&] { return boots == 1; }));
+        // The client may see the socket open before the server has recorded the new connection.
+        if (link->w && link->w->isConnected()) {
+            ASSERT_TRUE(TestWebSocketServer::WaitFor([&] { return peer->connection() != previous; }));
+        }
     }
 
     static menu::CMenuUIHandle& Menu() { return *menu::CMenuUIHandle::MenuUIHandle; }
