@@ -129,6 +129,8 @@ TEST(CSvLinkReceive, TheReplayGateHoldsBackAndActsOnceAtTheEnd) {
         dispatched.push_back("End");
         EXPECT_EQ(rig.dispatched, dispatched);
         EXPECT_FALSE(rig.Link().isStoredMsg);
+        // The first keep-alive ping is on its way; wait for it to arrive before reading the server's log.
+        ASSERT_TRUE(test::TestWebSocketServer::WaitFor([&] { return rig.peer->Lines(1).size() >= 3; }));
         EXPECT_EQ(rig.peer->Lines(1), (std::vector<std::string>{Line({"Reconnect", "42"}),
                                                                 Line({"Connect2Game", "42", "g7"}), "Ping"}));
     }
