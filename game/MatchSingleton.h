@@ -1,39 +1,25 @@
 #pragma once
-// The singleton rule of the match's managers: a manager stores itself in its class's static field when it
-// wakes and clears it when destroyed; a second live instance removes itself.
+// The singleton rule of the match's managers (engine/Singleton.h), and the manager a handler needs.
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/Singleton.h"
 
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace morvik::game {
 
 template <typename T>
 bool ClaimMatchSingleton(T* self, T*& field, std::string_view name) {
-    if (field && field != self && !field->destroyed()) {
-        engine::Log::Warning(std::string(name) + ": already live; the new one removes itself");
-        engine::GameObject::Destroy(self);
-        return false;
-    }
-    field = self;
-    return true;
+    return engine::ClaimSingleton(self, field, name);
 }
 
 template <typename T>
 void ReleaseMatchSingleton(T* self, T*& field) {
-    if (field == self)
-        field = nullptr;
+    engine::ReleaseSingleton(self, field);
 }
 
-// The manager a handler needs; its absence fails the message like any other handler failure.
 template <typename T>
 T& RequireManager(T* field, std::string_view name) {
-    if (!field || field->destroyed())
-        throw std::runtime_error("Game: no live " + std::string(name));
-    return *field;
+    return engine::RequireLive(field, "Game", name);
 }
 
 } // namespace morvik::game

@@ -1,39 +1,18 @@
 #pragma once
-// The singleton rule of the menu's managers: a manager stores itself in its class's static field when
-// it wakes and clears it when destroyed; a second live instance removes itself.
+// The singleton rule of the menu's managers (engine/Singleton.h), and the manager a handler needs.
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/Singleton.h"
 
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace morvik::menu {
 
-template <typename T>
-bool ClaimSingleton(T* self, T*& field, std::string_view name) {
-    if (field && field != self && !field->destroyed()) {
-        engine::Log::Warning(std::string(name) + ": already live; the new one removes itself");
-        engine::GameObject::Destroy(self);
-        return false;
-    }
-    field = self;
-    return true;
-}
+using engine::ClaimSingleton;
+using engine::ReleaseSingleton;
 
-template <typename T>
-void ReleaseSingleton(T* self, T*& field) {
-    if (field == self)
-        field = nullptr;
-}
-
-// The manager a handler needs; its absence fails the message like any other handler failure.
 template <typename T>
 T& Require(T* field, std::string_view name) {
-    if (!field || field->destroyed())
-        throw std::runtime_error("Menu: no live " + std::string(name));
-    return *field;
+    return engine::RequireLive(field, "Menu", name);
 }
 
 } // namespace morvik::menu
