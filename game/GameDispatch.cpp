@@ -1,5 +1,6 @@
 #include "game/GameDispatch.h"
 
+#include "engine/CommandTable.h"
 #include "engine/Log.h"
 #include "game/CChatManager.h"
 #include "game/CGameManager.h"
@@ -731,21 +732,12 @@ constexpr std::array<Row, kGameCommandCount> kTable = {{
     {GameCommand::EndStats, OnEndStats},
 }};
 
-constexpr bool RowsInOrder() {
-    for (size_t i = 0; i < kTable.size(); ++i)
-        if (static_cast<size_t>(kTable[i].command) != i || kTable[i].handler == nullptr)
-            return false;
-    return true;
-}
-static_assert(RowsInOrder(), "one row per command, in the command order");
+static_assert(engine::RowsInOrder(kTable), "one row per command, in the command order");
 
 } // namespace
 
 std::optional<GameCommand> GameDispatch::Find(std::string_view command) {
-    for (size_t i = 0; i < kGameCommandNames.size(); ++i)
-        if (kGameCommandNames[i] == command)
-            return static_cast<GameCommand>(i);
-    return std::nullopt;
+    return engine::FindCommand<GameCommand>(kGameCommandNames, command);
 }
 
 bool GameDispatch::Dispatch(net::CSvLink& from, const net::MessageLine& line) {

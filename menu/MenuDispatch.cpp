@@ -1,5 +1,6 @@
 #include "menu/MenuDispatch.h"
 
+#include "engine/CommandTable.h"
 #include "engine/Credentials.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -974,21 +975,12 @@ constexpr std::array<Row, kMenuCommandCount> kTable = {{
     {MenuCommand::Sponsers, &OnSponsers},
 }};
 
-constexpr bool RowsInOrder() {
-    for (size_t i = 0; i < kTable.size(); ++i)
-        if (static_cast<size_t>(kTable[i].command) != i || kTable[i].handler == nullptr)
-            return false;
-    return true;
-}
-static_assert(RowsInOrder(), "one row per command, in the command order");
+static_assert(engine::RowsInOrder(kTable), "one row per command, in the command order");
 
 } // namespace
 
 std::optional<MenuCommand> MenuDispatch::Find(std::string_view command) {
-    for (size_t i = 0; i < kMenuCommandNames.size(); ++i)
-        if (kMenuCommandNames[i] == command)
-            return static_cast<MenuCommand>(i);
-    return std::nullopt;
+    return engine::FindCommand<MenuCommand>(kMenuCommandNames, command);
 }
 
 bool MenuDispatch::Dispatch(net::CMenuSvLink& link, const net::MessageLine& line) {
