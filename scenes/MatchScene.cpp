@@ -4,15 +4,8 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
-#include "game/CChatManager.h"
-#include "game/CGameManager.h"
-#include "game/CInGameRoleGuideUIHandler.h"
-#include "game/CMapManager.h"
-#include "game/CSpawn.h"
-#include "game/CSponserHandler.h"
-#include "game/CTheEndHandler.h"
-#include "game/CUIHandler.h"
 #include "game/GameDispatch.h"
+#include "game/MatchManagers.h"
 #include "net/CSvLink.h"
 #include "scenes/MatchSceneSeams.h"
 #include "ui/CTempButts.h"
@@ -97,14 +90,7 @@ void BuildMatchScene(engine::Scene& scene) {
 
     // The match's managers the dispatch reaches; the dispatch plugs itself into the link when it starts.
     GameObject& managers = scene.CreateObject("MatchManagers");
-    managers.AddComponent<game::CGameManager>();
-    managers.AddComponent<game::CUIHandler>();
-    managers.AddComponent<game::CSpawn>();
-    managers.AddComponent<game::CMapManager>();
-    managers.AddComponent<game::CChatManager>();
-    managers.AddComponent<game::CTheEndHandler>();
-    managers.AddComponent<game::CSponserHandler>();
-    managers.AddComponent<game::CInGameRoleGuideUIHandler>();
+    game::AddMatchManagers(managers);
     auto& dispatch = linkObject.AddComponent<game::GameDispatch>();
     dispatch.link = Handle<net::CSvLink>(link);
 }

@@ -12,6 +12,7 @@
 #include "game/CTheEndHandler.h"
 #include "game/CUIHandler.h"
 #include "game/GameDispatch.h"
+#include "game/MatchManagers.h"
 #include "tests/net/GameLinkRig.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,7 @@ struct MatchLinkFixture : ::testing::Test {
     void SetUp() override {
         rig.Start();
         auto& managers = rig.h.scene().CreateObject("MatchManagers");
-        managers.AddComponent<game::CGameManager>();
-        managers.AddComponent<game::CUIHandler>();
-        managers.AddComponent<game::CSpawn>();
-        managers.AddComponent<game::CMapManager>();
-        managers.AddComponent<game::CChatManager>();
-        managers.AddComponent<game::CTheEndHandler>();
-        managers.AddComponent<game::CSponserHandler>();
-        managers.AddComponent<game::CInGameRoleGuideUIHandler>();
+        game::AddMatchManagers(managers);
         managers.AddComponent<game::CRole2Handler>();
         dispatch = &managers.AddComponent<game::GameDispatch>();
         dispatch->Install(rig.Link());
