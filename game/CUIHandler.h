@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "game/MatchSeats.h"
 #include "game/RoleItem.h"
+#include "net/ProfileInfoLine.h"
 
 #include <array>
 #include <cstdint>
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace morvik::game {
-
-struct ProfileRecord {
-    int32_t id = 0;
-    std::string username;
-    int32_t trophy = 0;
-    int32_t logo = 0;
-    int32_t skin = 0;
-    int32_t house = 0;
-    int32_t won = 0;
-    int32_t lost = 0;
-    int32_t drew = 0;
-    int32_t isFriend = 0;
-    std::string ekip;
-    std::string vip;
-};
 
 struct LynchRecord {
     int32_t id = 0;
@@ -102,7 +88,7 @@ public:
     DeathRecord deathReport;
 
     // ---- Profile and end of the match ----
-    ProfileRecord profile;
+    net::ProfileInfo profile;
     std::string profileJson;
     std::string winner, winnerColor;
     std::string bonusCoin, bonusTrophies, bonusEnergy;

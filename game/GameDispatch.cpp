@@ -15,6 +15,7 @@
 #include "game/MatchSingleton.h"
 #include "net/CSvLink.h"
 #include "net/MessageLine.h"
+#include "net/ProfileInfoLine.h"
 
 #include <random>
 #include <string>
@@ -65,13 +66,6 @@ CRole2Handler& Roles() {
     return RequireManager(CRole2Handler::Roles2, "CRole2Handler");
 }
 
-// "L7" -> 7: the number after the first character.
-int32_t AfterFirst(const std::string& text) {
-    if (text.empty())
-        throw LineError("Game: empty avatar value");
-    return ParseInt(std::string_view(text).substr(1));
-}
-
 int32_t ClientOf(int32_t playerId) {
     int32_t c = GM().GetClientID(playerId);
     if (c < 0)
@@ -92,11 +86,13 @@ void OnPong(CSvLink& link, const MessageLine&) {
 }
 void OnSendingStoredMsgs(CSvLink&, const MessageLine&) {}
 
-void OnDisconnected(CSvLink&, const MessageLine&) {
+void OnDisconnected(CSvLink& link, const MessageLine&) {
     auto& ui = UI();
     ui.obj_Cloud = true;
     ui.Call("CloudHanlde(1)");
     ui.obj_LostConnection = true;
+    // The panel itself is the scene's, reached through the link.
+    link.ShowConnectionLost();
 }
 void OnExitGame(CSvLink&, const MessageLine&) {
     UI().Call("BackToMenu");
@@ -108,18 +104,7 @@ void OnServerNotify(CSvLink&, const MessageLine& line) {
     UI().Call("Board00Down(" + line.Item(1) + ")");
 }
 void OnProfileInfo(CSvLink&, const MessageLine& line) {
-    ProfileRecord p{line.Int(1),
-                    line.Item(2),
-                    line.Int(3),
-                    AfterFirst(line.Item(4)),
-                    AfterFirst(line.Item(5)),
-                    AfterFirst(line.Item(6)),
-                    line.Int(7),
-                    line.Int(8),
-                    line.Int(9),
-                    line.Int(10),
-                    line.Item(11),
-                    line.Item(12)};
+    auto p = net::ReadProfileInfo(line);
     auto& ui = UI();
     ui.profile = std::move(p);
     ui.Call("SetUpProfile");
@@ -262,6 +247,9 @@ void OnChangeRole(CSvLink&, const MessageLine& line) {
 void OnMafList(CSvLink&, const MessageLine& line) {
     std::vector<int32_t> roles, ids;
     for (const auto& r : line.Records()) {
+        // The screen's mafia list has a row per seat at most.
+        if (ids.size() == kMaxPlayers)
+            break;
         ids.push_back(r.Int(0));
         roles.push_back(r.Int(1));
     }
@@ -339,8 +327,9 @@ void OnChecks2(CSvLink& link, const MessageLine&) {
 }
 
 void OnVoteCount(CSvLink&, const MessageLine& line) {
+    // One count per seat: the screen's vote table has no row for more.
     std::vector<int32_t> counts;
-    for (size_t i = 1; i < line.size(); ++i)
+    for (size_t i = 1; i < line.size() && counts.size() < kMaxPlayers; ++i)
         counts.push_back(line.Int(i));
     UI().voteCounts = std::move(counts);
 }
@@ -424,7 +413,13 @@ void OnLastNightDeadInfo(CSvLink& link, const MessageLine& line) {
     auto& ui = UI();
     DeathRecord d;
     for (const auto& r : records) {
-        const int32_t c = ClientOf(r.Int(0));
+        // A player without a seat has no row to write to; the others are still reported.
+        int32_t c = -1;
+        try {
+            c = ClientOf(r.Int(0));
+        } catch (const LineError&) {
+            continue;
+        }
         const int32_t role = r.Int(1);
         auto will = NullToEmpty(r.Value(2));
         auto note = NullToEmpty(r.Value(3));
@@ -439,7 +434,7 @@ void OnLastNightDeadInfo(CSvLink& link, const MessageLine& line) {
         d.role.push_back(role);
         d.id.push_back(c);
     }
-    d.count = static_cast<int32_t>(records.size());
+    d.count = static_cast<int32_t>(d.id.size());
     ui.deathData = d;
     if (!link.isStoredMsg) {
         ui.deathReport = std::move(d);

@@ -4,6 +4,7 @@
 // call from the link keeps what it was given, as received, for the screen that shows it.
 
 #include "engine/Component.h"
+#include "net/ProfileInfoLine.h"
 
 #include <cstdint>
 #include <string>
@@ -22,15 +23,7 @@ struct MessageDialog {
 struct GiftInfo {
     std::string gv, gi, gii, gt;
 };
-struct ProfileInfo {
-    int32_t id = 0;
-    std::string username;
-    int32_t trophy = 0;
-    int32_t logo = 0, skin = 0, house = 0;
-    int32_t won = 0, lost = 0, drew = 0;
-    int32_t isFriend = 0;
-    std::string ekip, vip;
-};
+using net::ProfileInfo;
 struct ClanListEntry {
     int32_t id = 0;
     std::string name, mems, cups;

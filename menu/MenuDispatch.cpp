@@ -24,6 +24,7 @@
 #include "net/CMenuSvLink.h"
 #include "net/IpPort.h"
 #include "net/MessageLine.h"
+#include "net/ProfileInfoLine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,13 +84,6 @@ CAddPhoneNumberPanel& PhonePanel() {
 
 bool Registering() {
     return MenuDispatch::IsRegistrationInProgress();
-}
-
-// "L7" -> 7: the number after the first character.
-int32_t AfterFirst(const std::string& text) {
-    if (text.empty())
-        throw net::LineError("Menu: empty avatar value");
-    return ParseInt(std::string_view(text).substr(1));
 }
 
 std::string Lower(std::string text) {
@@ -392,7 +386,7 @@ void OnRoomGameModes(CMenuSvLink&, const MessageLine& line) {
 void OnRoomInfo(CMenuSvLink&, const MessageLine& line) {
     std::vector<PartyMember> members;
     for (const auto& r : line.Records())
-        members.push_back({r.Value(0), AfterFirst(r.Value(1)), r.Int(2), r.Int(3)});
+        members.push_back({r.Value(0), net::NumberAfterFirst(r.Value(1)), r.Int(2), r.Int(3)});
     auto& menu = Menu();
     auto& party = Party();
     if (!menu.isLobby) {
@@ -413,7 +407,7 @@ void OnFriends(CMenuSvLink&, const MessageLine& line) {
     std::vector<FriendItem> all;
     for (const auto& r : line.Records()) {
         const auto& avatar = r.Value(1);
-        int32_t logo = avatar == "85" ? 85 : AfterFirst(avatar);
+        int32_t logo = avatar == "85" ? 85 : net::NumberAfterFirst(avatar);
         all.push_back({r.Value(0), r.Int(2), logo, r.Int(3), r.Int(4)});
     }
     const bool none = line.Item(1).empty();
@@ -477,20 +471,7 @@ void OnGiftsInfo(CMenuSvLink&, const MessageLine& line) {
 }
 
 void OnProfileInfo(CMenuSvLink&, const MessageLine& line) {
-    ProfileInfo p;
-    p.id = line.Int(1);
-    p.username = line.Item(2);
-    p.trophy = line.Int(3);
-    p.logo = line.Item(4) == "-1" ? -1 : AfterFirst(line.Item(4));
-    p.skin = AfterFirst(line.Item(5));
-    p.house = AfterFirst(line.Item(6));
-    p.won = line.Int(7);
-    p.lost = line.Int(8);
-    p.drew = line.Int(9);
-    p.isFriend = line.Int(10);
-    p.ekip = line.Item(11);
-    p.vip = line.Item(12);
-    Menu().SetUpProfile(std::move(p));
+    Menu().SetUpProfile(net::ReadProfileInfo(line));
 }
 
 void OnProfileJson(CMenuSvLink&, const MessageLine& line) {

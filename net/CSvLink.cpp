@@ -24,6 +24,7 @@ constexpr double kRetryDelay = 1;   // seconds before a failed attempt is tried 
 constexpr int32_t kMaxRetries = 3;  // retries per match scene before going back to the menu
 constexpr double kPingInterval = 3; // seconds between keep-alive pings
 constexpr int32_t kMaxUnansweredPings = 10;
+constexpr double kFirstAnswerTimeout = 20; // seconds a join waits for the server's first line
 
 // The game server's address for this attempt, or why it is not one. The host and the port must be
 // exactly what the address says, so a host carrying a path or a port out of range never reaches the
@@ -82,6 +83,7 @@ void CSvLink::OnDestroy() {
 void CSvLink::StartConnection(bool isReconnecting, int32_t delay) {
     StopRoutine(m_connection);
     StopRoutine(m_keepAlive);
+    StopRoutine(m_firstAnswer);
     // Two loops must never read one socket: the old attempt's socket is closed before the new one.
     CloseSocket();
     w.reset();
@@ -174,6 +176,8 @@ void CSvLink::BeginSession() {
         Connect2Game(IpPort::id, IpPort::gameID);
     if (auto* s = seams.Get())
         s->SetMyUserID(std::to_string(IpPort::id));
+    StopRoutine(m_firstAnswer);
+    m_firstAnswer = StartRoutine(AwaitFirstAnswer(m_generation));
 }
 
 CSvLink::AttemptEnd CSvLink::GiveUp(const std::string& error) {
@@ -181,10 +185,7 @@ CSvLink::AttemptEnd CSvLink::GiveUp(const std::string& error) {
     isConnected = false;
     auto* s = seams.Get();
     if (m_run.isGameCreated) {
-        if (s) {
-            s->CloudHanlde(true);
-            s->ShowLostConnection();
-        }
+        ShowConnectionLost();
         CloseSocket();
         return AttemptEnd::Over;
     }
@@ -210,7 +211,10 @@ bool CSvLink::ReceiveOne() {
     auto text = w->RecvString();
     if (!text)
         return false;
-    m_run.isGameCreated = true;
+    if (!m_run.isGameCreated) {
+        m_run.isGameCreated = true;
+        StopRoutine(m_firstAnswer);
+    }
     m_run.lastLine = std::move(*text);
     const MessageLine line(m_run.lastLine);
     Log::Info(IsCredentialCommand(line.command()) ? "Received: " + line.command()
@@ -280,13 +284,27 @@ engine::Routine CSvLink::CheckConnection() {
         if (!isConnected)
             co_return;
         shouldBeRunning = false;
-        if (auto* s = seams.Get()) {
-            s->CloudHanlde(true);
-            s->ShowLostConnection();
-        }
+        ShowConnectionLost();
         // Declared once: the receive loop now ends and closes the socket; a new attempt brings its own
         // keep-alive.
         co_return;
+    }
+}
+
+engine::Routine CSvLink::AwaitFirstAnswer(uint64_t generation) {
+    co_await engine::WaitSeconds{kFirstAnswerTimeout};
+    if (generation != m_generation || m_run.isGameCreated || !isConnected)
+        co_return;
+    Log::Info("No answer from the game server");
+    // The receive loop ends at its next turn and closes the socket.
+    shouldBeRunning = false;
+    ShowConnectionLost();
+}
+
+void CSvLink::ShowConnectionLost() {
+    if (auto* s = seams.Get()) {
+        s->CloudHanlde(true);
+        s->ShowLostConnection();
     }
 }
 

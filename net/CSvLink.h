@@ -65,6 +65,8 @@ public:
     // Stops the running connection routine and keep-alive and closes their socket, then starts
     // Connection(isReconnecting, delay). The match screen's rejoin action calls it with (true, 0).
     void StartConnection(bool isReconnecting, int32_t delay);
+    // The cloud and the lost-connection panel, for a connection that is gone.
+    void ShowConnectionLost();
     // What the current connection attempt keeps (check lists, stored judgements, last phase).
     ConnectionRun& run() { return m_run; }
     const ConnectionRun& run() const { return m_run; }
@@ -131,12 +133,16 @@ private:
     void ReportFailure(const std::exception* error, std::string source, std::string targetSite);
 
     engine::Routine CheckConnection();
+    // Ends an attempt whose join has had no decodable answer in time; nothing else would notice, since
+    // the keep-alive starts with the server's first answer.
+    engine::Routine AwaitFirstAnswer(uint64_t generation);
 
     void Send(GameCommand command, const std::vector<std::string>& fields = {});
 
     ConnectionRun m_run;
     engine::RoutineHandle m_connection;
     engine::RoutineHandle m_keepAlive;
+    engine::RoutineHandle m_firstAnswer;
     // Bumped by StartConnection, so a routine that was replaced while it ran stops at its next check.
     uint64_t m_generation = 0;
     bool m_registered = false;

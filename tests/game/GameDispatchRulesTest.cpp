@@ -1,5 +1,5 @@
-// The rules the dispatch applies itself: the phase rules, the seating of "InfoList" and the chat lines of
-// "MSG", through the real link on loopback.
+// The rules the dispatch applies itself: the phase rules, the seating of "InfoList", the chat lines of
+// "MSG", judgement and vote lines, targets, roles and profiles, through the real link on loopback.
 
 #include "game/ChatWrap.h"
 #include "tests/game/MatchLinkFixture.h"
@@ -79,7 +79,7 @@ TEST_F(GameDispatchRules, InfoListSkipsABadRecordAndTheNextTakesItsSeat) {
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
-TEST_F(GameDispatchRules, InfoListSeatsAtMostTwelve) {
+TEST_F(GameDispatchRules, SeatsVotesAndMafiaListsStopAtTwelve) {
     std::vector<std::string> line{"InfoList"};
     for (int i = 0; i < 13; ++i)
         line.push_back(Rec({std::to_string(100 + i), "p", "1", "2", "3", "4"}));
@@ -89,6 +89,14 @@ TEST_F(GameDispatchRules, InfoListSeatsAtMostTwelve) {
     Deliver({text});
     EXPECT_EQ(UI().playerCount, 12);
     EXPECT_EQ(GM().GetClientID(112), -1);
+
+    std::vector<std::string> votes(14, "1"), mafia;
+    for (int i = 0; i < 13; ++i)
+        mafia.push_back(Rec({std::to_string(100 + i), "20"}));
+    Deliver({net::Join("VoteCount", votes), net::Join("MafList", mafia)});
+    EXPECT_EQ(UI().voteCounts.size(), 12u);
+    EXPECT_EQ(UI().mafIds.size(), 12u);
+    EXPECT_EQ(UI().mafRoles.size(), 12u);
 }
 
 // Texts of a given length in UTF-16 units: ASCII letters, or one emoji (two units) placed across a cut.
@@ -137,6 +145,158 @@ TEST_F(GameDispatchRules, MSGLinesCarryTheSenderAndUserId) {
     EXPECT_EQ(Chat().lines, (std::vector<ChatLine>{{" " + Letters(40) + " ", "ali", "NORMAL", "7"},
                                                    {" " + Letters(6, 'b'), "ali", "NEWLINE", "7"},
                                                    {"", "ali", "VOTECANCEL", ""}}));
+}
+
+TEST_F(GameDispatchRules, MorningReportSkipsAPlayerWithoutASeat) {
+    Deliver(
+        {Line({"InfoList", Rec({"7", "ali", "1", "2", "3", "4"}), Rec({"8", "sara", "1", "2", "3", "4"})})});
+    Deliver({Line({"LastNightDeadInfo", Rec({"8", "20", "my will", "null", "MAFIA"}),
+                   Rec({"50", "3", "null", "null", "MAFIA"}), Rec({"7", "4", "null", "note", "SERIAL"})})});
+    const auto& d = UI().deathData;
+    EXPECT_EQ(d.count, 2);
+    EXPECT_EQ(d.id, (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(d.name, (std::vector<std::string>{"sara", "ali"}));
+    EXPECT_EQ(d.will, (std::vector<std::string>{"my will", ""}));
+    EXPECT_EQ(d.deathnote, (std::vector<std::string>{"", "note"}));
+    EXPECT_EQ(GM().roles[1], 20);
+    EXPECT_EQ(UI().strDeadDN[0], "note");
+    EXPECT_EQ(UI().calls.back(), "DeathReport");
+    EXPECT_TRUE(ReportedCommands().empty());
+}
+
+TEST_F(GameDispatchRules, JudgementAndVoteLines) {
+    struct Case {
+        std::string line;
+        std::vector<ChatLine> lines;
+    };
+    const Case cases[] = {
+        {Line({"JudgeMSG", "ali", "0"}), {{"ali", "", "JUDGED_INNO", ""}}},
+        {Line({"JudgeMSG", "ali", "1"}), {{"ali", "", "JUDGED_GUILTY", ""}}},
+        {Line({"JudgeMSG", "ali", "2"}), {{"ali", "", "JUDGED_NOT", ""}}},
+        {Line({"JudgeMSG", "ali", "3"}), {}},
+        {Line({"VoteMSG", "ali", "-1"}), {{"", "ali", "VOTECANCEL", ""}}},
+        {Line({"VoteMSG", "ali", "reza"}), {{"reza", "ali", "VOTE", ""}}},
+        {Line({"Judged", "ali"}), {{"", "ali", "JUDGED", ""}}},
+        {Line({"JudgeCanceled", "ali"}), {{"", "ali", "UNJUDGED", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Chat().lines.clear();
+        Deliver({c.line});
+        EXPECT_EQ(Chat().lines, c.lines);
+    }
+    EXPECT_TRUE(ReportedCommands().empty());
+}
+
+TEST_F(GameDispatchRules, JudgmentResultWritesBothCountsAndStartsTheResultPhaseOutsideTheReplay) {
+    const std::vector<ChatLine> lines{{"3 رای بیگناه", "", "INNO", ""}, {"5 رای گناهکار", "", "GUILTY", ""}};
+    Deliver({Line({"JudgmentResult", "3", "5"})});
+    EXPECT_EQ(Chat().lines, lines);
+    EXPECT_EQ(UI().txt_innos, "3");
+    EXPECT_EQ(UI().txt_guilts, "5");
+    EXPECT_EQ(UI().calls, std::vector<std::string>{"HandleBillboard(RESULT)"});
+    EXPECT_EQ(GM().newPhase, 71);
+    EXPECT_EQ(GM().handledPhases, (std::vector<std::pair<int32_t, bool>>{{71, false}}));
+
+    GM().newPhase = 0;
+    Deliver({Line({"SendingStoredMsgs", "1"}), Line({"JudgmentResult", "1", "2"})});
+    EXPECT_EQ(Chat().lines.size(), 4u);
+    EXPECT_EQ(UI().txt_guilts, "2");
+    EXPECT_EQ(GM().newPhase, 0) << "the replay shows the result only";
+    EXPECT_EQ(GM().handledPhases.size(), 1u);
+}
+
+TEST_F(GameDispatchRules, PossibleTargetsSkipsABadRecordAndSetsTheOthers) {
+    Deliver({Line({"InfoList", Rec({"7", "ali", "1", "2", "3", "4"}), Rec({"8", "sara", "1", "2", "3", "4"}),
+                   Rec({"9", "reza", "1", "2", "3", "4"})})});
+    UI().isPossibleTarget[1] = true;
+    Deliver({Line({"PossibleTargets", Rec({"7", "1"}), Rec({"x", "1"}), Rec({"50", "1"}), Rec({"9", "1"}),
+                   Rec({"8", "0"})})});
+    EXPECT_TRUE(UI().isPossibleTarget[0]);
+    EXPECT_FALSE(UI().isPossibleTarget[1]);
+    EXPECT_TRUE(UI().isPossibleTarget[2]);
+    EXPECT_EQ(UI().calls.back(), "HandleChecks(PHASE_NIGHT)");
+    EXPECT_TRUE(ReportedCommands().empty());
+}
+
+TEST_F(GameDispatchRules, RoleMissingFromTheCatalogueIsTheNotFoundRoleWithThatId) {
+    auto& catalogue = *game::CRole2Handler::Roles2;
+    const int sharedId = catalogue.RoleNotFound.id;
+    Deliver({Line({"Role", "999"})});
+    EXPECT_EQ(GM().myRole, 999);
+    EXPECT_EQ(UI().myRoleID, 999);
+    EXPECT_EQ(UI().myRoleItem.id, 999);
+    EXPECT_EQ(UI().myRoleItem.name, catalogue.RoleNotFound.name);
+    EXPECT_EQ(catalogue.RoleNotFound.id, sharedId) << "the catalogue's own entry stays as it was";
+    EXPECT_EQ(rig.LogLinesStartingWith("ROLE NOT FOUND!"), 1u);
+}
+
+TEST_F(GameDispatchRules, ProfileAvatarFollowsTheMenusRule) {
+    const std::pair<std::string, int32_t> cases[] = {{"-1", -1}, {"L7", 7}};
+    for (const auto& [avatar, logo] : cases) {
+        SCOPED_TRACE(avatar);
+        Deliver({Line(
+            {"ProfileInfo", "12", "sara", "340", avatar, "C3", "H4", "5", "6", "7", "1", "Ekip", "0"})});
+        EXPECT_EQ(UI().profile.logo, logo);
+        EXPECT_EQ(UI().profile.skin, 3);
+        EXPECT_EQ(UI().profile.house, 4);
+    }
+}
+
+TEST_F(GameDispatchRules, DisconnectedShowsTheLinksLostConnectionPanel) {
+    Deliver({"Disconnected"});
+    EXPECT_EQ(rig.Count(rig.calls, "CloudHanlde(1)"), 1u);
+    EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 1u);
+}
+
+TEST_F(GameDispatchRules, CameraEffectsSwitchTheirOwnFlag) {
+    struct Case {
+        const char* command;
+        bool game::CGameManager::*flag;
+        bool on;
+    };
+    const Case cases[] = {
+        {"CameraFxPoisonStart", &game::CGameManager::Drunk2Fx, true},
+        {"CameraFxPoisonStop", &game::CGameManager::Drunk2Fx, false},
+        {"CameraFxGlitch2Start", &game::CGameManager::Glitch, true},
+        {"CameraFxGlitch2Stop", &game::CGameManager::Glitch, false},
+        {"JesterSoundFx", &game::CGameManager::Glitch2Fx, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        GM().*c.flag = !c.on;
+        Deliver({c.command});
+        EXPECT_EQ(GM().*c.flag, c.on);
+    }
+    GM().Drunk2Fx = true;
+    Deliver({"DIED", "Jailed", "CurseFX", "CameraFxHeal"});
+    EXPECT_FALSE(GM().Drunk2Fx) << "dying ends the drunk effect";
+    EXPECT_TRUE(GM().isJailed);
+    EXPECT_EQ(GM().playedFx, (std::vector<std::string>{"jester", "jail", "ghost", "heal"}));
+}
+
+TEST_F(GameDispatchRules, VoiceParametersAndVoiceLines) {
+    Deliver({Line({"VoiceParameters", "1", "3", "60", "5", "120"}),
+             Line({"VoiceDeadMSG", "ali", "bXAz", "4", "7", "150", "80"})});
+    auto& chat = Chat();
+    EXPECT_TRUE(chat.isVoiceEnabled);
+    EXPECT_EQ(chat.sendButtonTrigger, "voice");
+    EXPECT_EQ(chat.minimumVoiceLength, 3);
+    EXPECT_EQ(chat.duration, 60);
+    EXPECT_EQ(chat.voiceCountLimit, 5);
+    EXPECT_FLOAT_EQ(chat.pitch, 1.2f);
+    EXPECT_EQ(chat.txt_voiceMinError, "براي فرستادن پيام صوتي، 3 ثانيه دکمه را نگه داريد.");
+    EXPECT_EQ(chat.txt_voiceLimitError, "تنها 5 پیام صوتی میتوانید در هر فاز بفرستید!");
+    ASSERT_EQ(chat.voices.size(), 1u);
+    EXPECT_EQ(chat.voices[0].mode, "DEAD");
+    EXPECT_EQ(chat.voices[0].sender, "ali");
+    EXPECT_EQ(chat.voices[0].userID, "7");
+    EXPECT_FLOAT_EQ(chat.voices[0].speed, 1.5f);
+    EXPECT_FLOAT_EQ(chat.voices[0].pitch, 0.8f);
+
+    Deliver({Line({"VoiceParameters", "0", "3", "60", "5", "100"})});
+    EXPECT_FALSE(chat.isVoiceEnabled);
+    EXPECT_EQ(chat.sendButtonTrigger, "chat");
 }
 
 TEST_F(GameDispatchRules, CameraFxBloodIsOneToThree) {

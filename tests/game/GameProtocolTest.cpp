@@ -66,7 +66,7 @@ std::vector<Sample> Samples() {
         {C::VoteMSG, {"ali", "reza"}},
         {C::JudgmentResult, {"3", "4"}},
         {C::LynchedInfo, {"7", "ali", "3", "will"}},
-        {C::LastNightDeadInfo, {R({"9", "2", "null", "note", "MAFIA"})}},
+        {C::LastNightDeadInfo, {R({"7", "2", "null", "note", "MAFIA"})}},
         {C::DIED, {}, true},
         {C::HasDeathnote, {}, true},
         {C::Jailed, {}, true},
@@ -163,8 +163,8 @@ TEST_F(GameProtocolTest, EveryCommandReachesItsHandler) {
     EXPECT_EQ(UI().playerCount, 2);
     EXPECT_TRUE(UI().isPossibleTarget[0]);
     EXPECT_TRUE(UI().isPossibleTarget2[1]);
-    EXPECT_EQ(UI().strDeadDN[1], "note");
-    EXPECT_EQ(UI().strDeadWill[1], "");
+    EXPECT_EQ(UI().strDeadDN[0], "note");
+    EXPECT_EQ(UI().strDeadWill[0], "");
     EXPECT_EQ(UI().myRoleItem.id, 4) << "no catalogue: the not-found item with the received id";
     EXPECT_FLOAT_EQ(Chat().voices.at(0).pitch, 1.2f);
 }

@@ -164,6 +164,30 @@ TEST(CSvLinkConnect, AnErrorAfterTheFirstMessageShowsThePanelAndNeverRetries) {
     EXPECT_EQ(rig.Link().RunningRoutines(), 0u);
 }
 
+TEST(CSvLinkConnect, AJoinWithoutADecodableAnswerShowsThePanelAfterTwentySeconds) {
+    for (bool garbage : {false, true}) {
+        SCOPED_TRACE(garbage ? "only undecodable frames" : "silent server");
+        GameLinkRig rig;
+        rig.Start();
+        rig.Advance(4);
+        ASSERT_TRUE(rig.Pump([&] { return rig.peer->Lines(1).size() == 1; })); // Connect2Game
+        if (garbage) {
+            rig.peer->SendRaw(1, "not a cipher");
+            ASSERT_TRUE(rig.Pump([&] { return rig.LogLinesStartingWith("CATCH : ") == 1; }));
+        }
+        rig.Advance(19.75);
+        EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 0u);
+        rig.Advance(0.25);
+        EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 1u);
+        EXPECT_EQ(rig.Count(rig.calls, "CloudHanlde(1)"), 1u);
+        ASSERT_TRUE(rig.Pump([&] { return rig.server->OpenConnections().empty(); })) << "the socket closes";
+        rig.Advance(30);
+        EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 1u);
+        EXPECT_EQ(rig.server->Connections().size(), 1u) << "no retry";
+        EXPECT_EQ(rig.Link().RunningRoutines(), 0u);
+    }
+}
+
 TEST(CSvLinkConnect, PingsEveryThreeSecondsAndTenUnansweredLoseTheLinkOnce) {
     GameLinkRig rig;
     rig.peer->SendOnOpen({"Connected2Game"});
