@@ -103,6 +103,13 @@ TEST_F(GameDispatchRules, SeatsVotesAndMafiaListsStopAtTwelve) {
 std::string Letters(size_t n, char c = 'a') {
     return std::string(n, c);
 }
+// Persian letters: one unit each, two bytes each in UTF-8.
+std::string Persian(size_t n, std::string_view letter = "س") {
+    std::string text;
+    for (size_t i = 0; i < n; ++i)
+        text += letter;
+    return text;
+}
 
 TEST(ChatWrap, LinesOfALivingPlayersMessage) {
     struct Case {
@@ -121,6 +128,14 @@ TEST(ChatWrap, LinesOfALivingPlayersMessage) {
          {{" " + Letters(40) + " ", "NORMAL"},
           {" " + Letters(46, 'b') + " ", "NEWLINE"},
           {" " + Letters(14, 'c'), "NEWLINE"}}},
+        {"46 Persian units",
+         Persian(40) + Persian(6, "م"),
+         {{" " + Persian(40) + " ", "NORMAL"}, {" " + Persian(6, "م"), "NEWLINE"}}},
+        {"100 Persian units",
+         Persian(40) + Persian(46, "م") + Persian(14, "ی"),
+         {{" " + Persian(40) + " ", "NORMAL"},
+          {" " + Persian(46, "م") + " ", "NEWLINE"},
+          {" " + Persian(14, "ی"), "NEWLINE"}}},
         // The emoji would be split by the first blank: the blank goes before it.
         {"46 units with an emoji across the first cut",
          Letters(39) + emoji + Letters(5, 'b'),
@@ -137,6 +152,14 @@ TEST(ChatWrap, LinesOfADeadPlayersMessage) {
     EXPECT_EQ(game::SplitDeadChat(Letters(42) + Letters(58, 'b')),
               (std::vector<WrappedLine>{
                   {Letters(42), "DEAD"}, {Letters(48, 'b'), "DEAD2"}, {Letters(10, 'b'), "DEAD2"}}));
+    EXPECT_EQ(game::SplitDeadChat(Persian(45)), (std::vector<WrappedLine>{{Persian(45), "DEAD"}}));
+    EXPECT_EQ(game::SplitDeadChat(Persian(42) + Persian(58, "م")),
+              (std::vector<WrappedLine>{
+                  {Persian(42), "DEAD"}, {Persian(48, "م"), "DEAD2"}, {Persian(10, "م"), "DEAD2"}}));
+    // A cut inside the emoji moves back before it, so every line stays valid text.
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    EXPECT_EQ(game::SplitDeadChat(Letters(41) + emoji + Letters(5, 'b')),
+              (std::vector<WrappedLine>{{Letters(41), "DEAD"}, {emoji + Letters(5, 'b'), "DEAD2"}}));
 }
 
 TEST_F(GameDispatchRules, MSGLinesCarryTheSenderAndUserId) {
