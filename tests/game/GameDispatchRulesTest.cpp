@@ -29,6 +29,30 @@ TEST_F(GameDispatchRules, PhaseChangedElevenChangesNothing) {
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
+TEST_F(GameDispatchRules, PhaseChangedStartsThePhaseAndItsCountDown) {
+    struct Case {
+        std::string phase, seconds;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"5", "30", {"HandleCountDown(5,30)"}},
+        {"1", "10", {"SNCT(10)"}},
+        {"2", "15", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        UI().calls.clear();
+        GM().handledPhases.clear();
+        Deliver({Line({"PhaseChanged", c.phase, c.seconds})});
+        const int32_t phase = std::stoi(c.phase);
+        EXPECT_EQ(rig.Link().run().lastPhase, phase);
+        EXPECT_EQ(UI().GPhase, phase);
+        EXPECT_EQ(GM().currentPhaseDuration, std::stoi(c.seconds));
+        EXPECT_EQ(GM().handledPhases, (std::vector<std::pair<int32_t, bool>>{{phase, true}}));
+        EXPECT_EQ(UI().calls, c.calls);
+    }
+}
+
 TEST_F(GameDispatchRules, ARejoiningAttemptsFirstPhaseRestoresTheScreen) {
     struct Case {
         std::string phase;
