@@ -3,6 +3,8 @@
 
 #include "tests/game/MatchLinkFixture.h"
 
+#include "tests/support/ProtocolSample.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +16,7 @@ namespace {
 using game::GameCommand;
 using net::JoinRecord;
 
-struct Sample {
-    GameCommand command;
-    std::vector<std::string> fields;
-    // The line cut short is still handled: no fields to cut, or a shorter record is skipped by design.
-    bool shortHandled = false;
-};
+using Sample = ProtocolSample<GameCommand>;
 
 std::vector<Sample> Samples() {
     using C = GameCommand;
@@ -113,20 +110,6 @@ bool LinkOwn(GameCommand command) {
            command == GameCommand::SendingStoredMsgs;
 }
 
-// The last field loses its last value when it is a record, else the line loses its last field.
-std::vector<std::string> CutShort(std::vector<std::string> fields) {
-    if (fields.empty())
-        return fields;
-    auto values = net::Split(fields.back(), net::SPLL);
-    if (values.size() > 1) {
-        values.pop_back();
-        fields.back() = JoinRecord(values);
-    } else {
-        fields.pop_back();
-    }
-    return fields;
-}
-
 std::string LineOf(GameCommand command, const std::vector<std::string>& fields) {
     std::string line(game::NameOf(command));
     for (const auto& f : fields)
@@ -137,14 +120,10 @@ std::string LineOf(GameCommand command, const std::vector<std::string>& fields) 
 struct GameProtocolTest : MatchLinkFixture {
     void SendAll(bool cut) {
         auto samples = Samples();
-        ASSERT_EQ(samples.size(), game::kGameCommandCount);
-        std::set<GameCommand> seen;
+        ExpectOneSampleEach(samples, game::kGameCommandCount);
         std::vector<std::string> lines;
-        for (auto& s : samples) {
-            seen.insert(s.command);
+        for (auto& s : samples)
             lines.push_back(LineOf(s.command, cut ? CutShort(s.fields) : s.fields));
-        }
-        ASSERT_EQ(seen.size(), game::kGameCommandCount);
         Deliver(lines);
     }
 };

@@ -3,6 +3,8 @@
 
 #include "tests/menu/MenuSceneFixture.h"
 
+#include "tests/support/ProtocolSample.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +17,7 @@ namespace {
 using menu::MenuCommand;
 using net::JoinRecord;
 
-struct Sample {
-    MenuCommand command;
-    std::vector<std::string> fields;
-    // The line cut short is still handled: no fields to cut, or a shorter line is a layout of its own.
-    bool shortHandled = false;
-};
+using Sample = ProtocolSample<MenuCommand>;
 
 std::vector<Sample> Samples() {
     using C = MenuCommand;
@@ -137,28 +134,10 @@ std::vector<Sample> Samples() {
     };
 }
 
-// The last field loses its last value when it is a record, else the line loses its last field.
-std::vector<std::string> CutShort(std::vector<std::string> fields) {
-    if (fields.empty())
-        return fields;
-    auto values = net::Split(fields.back(), net::SPLL);
-    if (values.size() > 1) {
-        values.pop_back();
-        fields.back() = JoinRecord(values);
-    } else {
-        fields.pop_back();
-    }
-    return fields;
-}
-
 struct MenuProtocolTest : MenuSceneFixture {
     void SetUp() override {
         MenuSceneFixture::SetUp();
-        ASSERT_EQ(Samples().size(), menu::kMenuCommandCount);
-        std::set<MenuCommand> seen;
-        for (auto& s : Samples())
-            seen.insert(s.command);
-        ASSERT_EQ(seen.size(), menu::kMenuCommandCount);
+        ExpectOneSampleEach(Samples(), menu::kMenuCommandCount);
     }
 
     // Sends every sample's line and steps frames until the link has taken them all.
