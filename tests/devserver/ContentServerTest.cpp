@@ -1,59 +1,24 @@
 #include "devserver/ContentServer.h"
 #include "platform/HttpClient.h"
 #include "tests/devserver/TestServer.h"
+#include "tests/support/PostQueue.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 
 namespace morvik::devserver::test {
 namespace {
 
+using morvik::test::PostQueue;
 using morvik::test::TempDir;
 using platform::HttpClient;
 using platform::HttpRequest;
 using platform::HttpResponse;
 using ::testing::ElementsAre;
-
-constexpr std::chrono::seconds kWait{10};
-
-// The game's main-thread queue in small: the HTTP worker posts, the test thread runs what was posted.
-class PostQueue {
-public:
-    HttpClient::Poster Poster() {
-        return [this](std::function<void()> task) {
-            std::lock_guard lock(m_mutex);
-            m_tasks.push_back(std::move(task));
-            m_ready.notify_one();
-        };
-    }
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!done()) {
-            std::function<void()> task;
-            {
-                std::unique_lock lock(m_mutex);
-                if (!m_ready.wait_until(lock, deadline, [this] { return !m_tasks.empty(); }))
-                    return done();
-                task = std::move(m_tasks.front());
-                m_tasks.pop_front();
-            }
-            task();
-        }
-        return true;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::deque<std::function<void()>> m_tasks;
-};
 
 HttpResponse Fetch(const std::string& url, const std::string& caFile = {}) {
     PostQueue posts;

@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "devserver/TestCertificate.h"
+#include "tests/support/PostQueue.h"
 #include "tests/support/TestHttpServer.h"
 
 #include <gmock/gmock.h>
@@ -9,11 +10,8 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -24,55 +22,12 @@ using namespace std::chrono_literals;
 using morvik::devserver::TestCertificate;
 using morvik::test::HttpRoute;
 using morvik::test::HttpRouteMode;
+using morvik::test::PostQueue;
 using morvik::test::TestHttpServer;
 using morvik::test::TestTlsIdentity;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-constexpr std::chrono::milliseconds kWait = 10s;
-
-// The game's main-thread queue in small: the worker posts, the test thread runs what was posted.
-class PostQueue {
-public:
-    HttpClient::Poster Poster() {
-        return [this](std::function<void()> task) {
-            std::lock_guard lock(m_mutex);
-            m_tasks.push_back(std::move(task));
-            m_ready.notify_one();
-        };
-    }
-
-    // Runs posted tasks on this thread until done() holds; false when the time-out passes first.
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWait) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            std::function<void()> task;
-            {
-                std::unique_lock lock(m_mutex);
-                if (!m_ready.wait_until(lock, deadline, [this] { return !m_tasks.empty(); }))
-                    return done();
-                task = std::move(m_tasks.front());
-                m_tasks.pop_front();
-            }
-            task();
-        }
-        return true;
-    }
-
-    // Runs what is queued now, and what those tasks post.
-    void RunPending() {
-        RunUntil([this] {
-            std::lock_guard lock(m_mutex);
-            return m_tasks.empty();
-        });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::deque<std::function<void()>> m_tasks;
-};
 
 class TempFolder {
 public:
