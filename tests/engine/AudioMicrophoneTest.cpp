@@ -17,12 +17,12 @@ using namespace morvik::engine;
 namespace {
 
 struct AudioMicrophoneTest : ::testing::Test {
-    test::TempFolder folder;
+    test::TempDir folder;
     test::Harness h;
     platform::PcmAudio fixture;
 
     std::filesystem::path WriteFixture(const platform::PcmAudio& pcm, const std::string& name = "voice.wav") {
-        auto path = folder.path / name;
+        auto path = folder.path() / name;
         auto bytes = platform::AudioCodec::EncodeWav(pcm);
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -120,7 +120,7 @@ TEST_F(AudioMicrophoneTest, DestroyingTheClipEndsTheRecording) {
 }
 
 TEST_F(AudioMicrophoneTest, BadRequestsAndFixturesAreErrors) {
-    auto garbage = folder.path / "garbage.wav";
+    auto garbage = folder.path() / "garbage.wav";
     std::ofstream(garbage) << "RIFF0000WAVEnonsense";
     struct Case {
         const char* name;
@@ -135,7 +135,8 @@ TEST_F(AudioMicrophoneTest, BadRequestsAndFixturesAreErrors) {
         {"no length", {}, "", 0, 44100, "Microphone: length 0 s is outside 1..3600"},
         {"too long", {}, "", 7200, 44100, "Microphone: length 7200 s is outside 1..3600"},
         {"bad frequency", {}, "", 5, 0, "Microphone: frequency 0 Hz is out of range"},
-        {"missing fixture", folder.path / "missing.wav", "", 5, 44100, "Microphone: cannot read the fixture"},
+        {"missing fixture", folder.path() / "missing.wav", "", 5, 44100,
+         "Microphone: cannot read the fixture"},
         {"malformed fixture", garbage, "", 5, 44100, "AudioCodec: "},
     };
     for (const auto& c : cases) {

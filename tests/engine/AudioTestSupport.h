@@ -5,6 +5,7 @@
 #include "engine/AudioClip.h"
 #include "engine/NullAudioDevice.h"
 #include "platform/PcmAudio.h"
+#include "tests/support/TempDir.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,23 +61,6 @@ public:
 
 private:
     engine::NullAudioDevice m_inner;
-};
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device random;
-        path = std::filesystem::temp_directory_path() / ("morvik-audio-" + std::to_string(random()));
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path path;
 };
 
 } // namespace morvik::test

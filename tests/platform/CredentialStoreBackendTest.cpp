@@ -2,6 +2,7 @@
 // and one with GNOME Keyring as the Secret Service. Each skips when its program is not installed.
 
 #include "platform/CredentialStore.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -37,22 +38,6 @@ constexpr bool kThreadSanitizer = __has_feature(thread_sanitizer);
 #else
 constexpr bool kThreadSanitizer = false;
 #endif
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "morvik-bus-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            path = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
 
 // A program started with pipes on its standard input and output, stopped when this goes.
 class Child {
@@ -214,16 +199,16 @@ private:
 class PrivateBus {
 public:
     PrivateBus() {
-        if (temp.path.empty()) {
+        if (temp.path().empty()) {
             failure = "no temporary folder";
             return;
         }
-        const fs::path config = temp.path / "bus.conf";
+        const fs::path config = temp.path() / "bus.conf";
         std::ofstream(config)
             << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                "<busconfig><type>session</type>\n"
-            << "<listen>unix:path=" << (temp.path / "bus").string() << "</listen>\n"
+            << "<listen>unix:path=" << (temp.path() / "bus").string() << "</listen>\n"
             << "<auth>EXTERNAL</auth>\n"
                "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
@@ -238,7 +223,7 @@ public:
         env = std::make_unique<ScopedEnv>("DBUS_SESSION_BUS_ADDRESS", address.c_str());
     }
 
-    TempFolder temp;
+    test::TempDir temp;
     std::unique_ptr<Child> daemon;
     std::string address;
     std::unique_ptr<ScopedEnv> env;
@@ -257,7 +242,7 @@ std::string BusWithoutSecretService() {
     PrivateBus bus;
     if (!bus.failure.empty())
         return bus.failure;
-    CredentialStore store(bus.temp.path / "data", CredentialStore::Backend::Automatic);
+    CredentialStore store(bus.temp.path() / "data", CredentialStore::Backend::Automatic);
     if (store.ActiveBackend() != CredentialStore::Backend::File)
         return "chose the Secret Service on a bus that has none";
     if (!store.Set("password", "p").ok() || store.Get("password") != "p")
@@ -269,9 +254,9 @@ std::string RunningSecretService() {
     PrivateBus bus;
     if (!bus.failure.empty())
         return bus.failure;
-    const fs::path home = bus.temp.path / "home";
-    const fs::path runtime = bus.temp.path / "run";
-    const fs::path data = bus.temp.path / "data";
+    const fs::path home = bus.temp.path() / "home";
+    const fs::path runtime = bus.temp.path() / "run";
+    const fs::path data = bus.temp.path() / "data";
     fs::create_directories(home);
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
@@ -324,9 +309,9 @@ std::string RunningSecretService() {
 }
 
 TEST(CredentialStoreBackendTest, NoSessionBusMeansTheFile) {
-    TempFolder temp;
+    test::TempDir temp;
     ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
-    CredentialStore store(temp.path, CredentialStore::Backend::Automatic);
+    CredentialStore store(temp.path(), CredentialStore::Backend::Automatic);
     EXPECT_EQ(store.ActiveBackend(), CredentialStore::Backend::File);
     ASSERT_TRUE(store.Set("password", "p").ok());
     EXPECT_TRUE(fs::exists(store.FilePath()));

@@ -1,4 +1,5 @@
 #include "platform/CredentialStore.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "morvik-credentials-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            path = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
 mode_t ModeOf(const fs::path& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
@@ -40,10 +25,10 @@ void WriteFile(const fs::path& path, std::string_view content) {
 
 class CredentialStoreFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(temp.path.empty()); }
+    void SetUp() override { ASSERT_FALSE(temp.path().empty()); }
 
-    TempFolder temp;
-    fs::path folder = temp.path / "data";
+    test::TempDir temp;
+    fs::path folder = temp.path() / "data";
     CredentialStore store{folder, CredentialStore::Backend::File};
 };
 
@@ -140,8 +125,8 @@ TEST_F(CredentialStoreFileTest, RefusesNamesAndSecretsThatAreNotText) {
 }
 
 TEST_F(CredentialStoreFileTest, FolderThatCannotBeMadeIsAnError) {
-    WriteFile(temp.path / "plain-file", "x");
-    CredentialStore blocked(temp.path / "plain-file" / "data", CredentialStore::Backend::File);
+    WriteFile(temp.path() / "plain-file", "x");
+    CredentialStore blocked(temp.path() / "plain-file" / "data", CredentialStore::Backend::File);
     auto stored = blocked.Set("password", "hunter2-secret");
     ASSERT_FALSE(stored.ok());
     EXPECT_EQ(stored.error().rfind("CredentialStore: cannot create folder ", 0), 0u) << stored.error();

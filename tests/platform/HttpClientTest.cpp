@@ -2,6 +2,7 @@
 
 #include "devserver/TestCertificate.h"
 #include "tests/support/PostQueue.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestHttpServer.h"
 
 #include <gmock/gmock.h>
@@ -28,22 +29,6 @@ using morvik::test::TestTlsIdentity;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvik-http-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -105,7 +90,7 @@ protected:
         request.url = server.BaseUrl() + path;
         request.kind = kind;
         if (kind == HttpBodyKind::File)
-            request.filePath = folder.Path() / ("download" + std::to_string(++files));
+            request.filePath = folder.path() / ("download" + std::to_string(++files));
         return request;
     }
 
@@ -140,7 +125,7 @@ protected:
 
     const std::thread::id testThread = std::this_thread::get_id();
     TestHttpServer server;
-    TempFolder folder;
+    test::TempDir folder;
     int files = 0;
     PostQueue posts; // outlives the client, whose worker posts into it
     std::unique_ptr<HttpClient> client = std::make_unique<HttpClient>(posts.Poster());
@@ -237,7 +222,7 @@ TEST_F(HttpClientTest, RefusesBeforeSendingWhatItCannotCarry) {
         {hostPort + "/text", HttpBodyKind::Bytes, {}}, // curl alone would guess http here
         {"", HttpBodyKind::Bytes, {}},
         {"http://" + hostPort + "/text", HttpBodyKind::File, {}},
-        {"http://" + hostPort + "/text", HttpBodyKind::File, folder.Path() / "no-such-folder" / "file"},
+        {"http://" + hostPort + "/text", HttpBodyKind::File, folder.path() / "no-such-folder" / "file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url + " -> " + c.filePath.string());
@@ -386,13 +371,13 @@ TEST_F(HttpClientTest, DestroyingTheClientWithRequestsInFlightIsClean) {
 }
 
 TEST(HttpTestServer, ServesItsFolderWithoutLeavingItAndRecordsRequests) {
-    TempFolder root;
-    std::filesystem::create_directories(root.Path() / "site" / "sub");
-    std::ofstream(root.Path() / "site" / "a.txt") << "alpha";
-    std::ofstream(root.Path() / "site" / "sub" / "b.json") << "{\"b\":1}";
-    std::ofstream(root.Path() / "secret.txt") << "secret";
+    test::TempDir root;
+    std::filesystem::create_directories(root.path() / "site" / "sub");
+    std::ofstream(root.path() / "site" / "a.txt") << "alpha";
+    std::ofstream(root.path() / "site" / "sub" / "b.json") << "{\"b\":1}";
+    std::ofstream(root.path() / "secret.txt") << "secret";
     TestHttpServer server;
-    server.ServeFolder(root.Path() / "site");
+    server.ServeFolder(root.path() / "site");
     server.AddRoute("/a.txt", Status(200, "the route wins"));
     PostQueue posts;
     HttpClient client(posts.Poster());
@@ -445,12 +430,12 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(certificate.ok()) << certificate.error();
-        ASSERT_TRUE(certificate->WriteTo(folder.Path()).ok());
+        ASSERT_TRUE(certificate->WriteTo(folder.path()).ok());
     }
 
-    TempFolder folder;
+    test::TempDir folder;
     Result<TestCertificate> certificate = TestCertificate::Make();
-    std::string caFile = (folder.Path() / "ca.pem").string();
+    std::string caFile = (folder.path() / "ca.pem").string();
 };
 
 TEST_F(HttpsClientTest, TrustsTheGivenCaAndNothingItDoesNotKnow) {
@@ -467,7 +452,7 @@ TEST_F(HttpsClientTest, TrustsTheGivenCaAndNothingItDoesNotKnow) {
     const HttpResponse unknownCa = Fetch("", server.BaseUrl() + "/hello");
     EXPECT_THAT(unknownCa.error, AllOf(StartsWith("HTTP: "), HasSubstr("certificate")));
     EXPECT_TRUE(unknownCa.body.empty());
-    EXPECT_THAT(Fetch((folder.Path() / "missing.pem").string(), server.BaseUrl() + "/hello").error,
+    EXPECT_THAT(Fetch((folder.path() / "missing.pem").string(), server.BaseUrl() + "/hello").error,
                 StartsWith("HTTP: "));
     EXPECT_EQ(server.Requested().size(), 2u); // the refused handshakes never got to a request
 }
