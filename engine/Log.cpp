@@ -40,6 +40,13 @@ std::string_view Log::LevelName(LogLevel level) {
     return kLevelNames[static_cast<size_t>(level)];
 }
 
+std::string Log::Printable(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     auto& state = State();
     if (!state.enabled || level < state.minimum)

@@ -28,6 +28,9 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
     static std::string_view LevelName(LogLevel level);
+    // A text from outside (a server's file name, an error it sent) with control characters as "?", so
+    // it cannot break or forge log lines.
+    static std::string Printable(std::string_view text);
 };
 
 } // namespace morvik::engine

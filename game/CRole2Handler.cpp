@@ -22,14 +22,6 @@ constexpr std::string_view kFolder = "Roles";
 // Where each playing team's roles go while a Check runs, by team number.
 using TeamList = std::vector<const RoleItem*>;
 
-// Texts from the server; keep log lines printable whatever they hold.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return out;
-}
-
 // A sprite over the whole picture, pivot at the centre.
 Result<engine::Sprite> SpriteFromBytes(std::span<const uint8_t> bytes, const std::string& name) {
     auto texture = engine::Texture::LoadImage(bytes, name);
@@ -170,7 +162,7 @@ std::optional<startup::CatalogueFile> CRole2Handler::PictureFile(RoleItem& item,
     item.*slot = builtIn ? std::nullopt : DefaultLogo(item.team);
     if (!builtIn && !size) {
         engine::Log::Warning("CRole2Handler: role " + std::to_string(item.id) + ": " +
-                             Printable(size.error()));
+                             engine::Log::Printable(size.error()));
         return std::nullopt;
     }
     startup::CatalogueFile file;

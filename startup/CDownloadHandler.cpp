@@ -23,18 +23,10 @@ namespace {
 
 constexpr std::string_view kDefaultRoleGuide = "DefaultRoleGuide";
 
-// Names come from the server; keep log lines printable whatever they hold.
-std::string Printable(std::string_view name) {
-    std::string out;
-    for (char c : name)
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return out;
-}
-
 // The file at the top of the data folder, for a name the server may give.
 std::optional<fs::path> TopFile(std::string_view name) {
     if (!IsServerFileName(name)) {
-        engine::Log::Warning("CDownloadHandler: \"" + Printable(name) +
+        engine::Log::Warning("CDownloadHandler: \"" + engine::Log::Printable(name) +
                              "\" is not a file name the servers may use");
         return std::nullopt;
     }
@@ -134,7 +126,7 @@ engine::Routine CDownloadHandler::Download(std::string url, std::string file_nam
     if (web.ok())
         engine::Log::Info("Ad loaded successfully");
     else
-        engine::Log::Warning("CDownloadHandler: " + Printable(file_name) + ": " + web.error());
+        engine::Log::Warning("CDownloadHandler: " + engine::Log::Printable(file_name) + ": " + web.error());
 }
 
 engine::Routine CDownloadHandler::GetRoleGuide(bool alreadyhas, std::string filename, std::string url) {

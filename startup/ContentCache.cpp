@@ -22,14 +22,6 @@ namespace {
 
 constexpr std::string_view kCacheExtension = ".morvik";
 
-// Names come from the server; keep log lines printable whatever they hold.
-std::string Printable(std::string_view name) {
-    std::string out;
-    for (char c : name)
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return out;
-}
-
 // The file's bytes when it is a regular file of exactly `size` bytes. A symbolic link is not taken for
 // a cache file, wherever it leads: the download that follows replaces the link itself.
 std::optional<std::vector<uint8_t>> ReadSized(const fs::path& path, int64_t size) {
@@ -116,7 +108,7 @@ engine::Routine ContentCache::Load(std::string json) {
 engine::Routine ContentCache::LoadFile(CatalogueFile file) {
     const std::string stem = file.fileName.substr(0, file.fileName.find('.'));
     if (!engine::DataFolder::IsPlainFileName(file.fileName) || !engine::DataFolder::IsPlainFileName(stem)) {
-        Skip("\"" + Printable(file.fileName) + "\" is not a plain file name");
+        Skip("\"" + engine::Log::Printable(file.fileName) + "\" is not a plain file name");
         co_return;
     }
 

@@ -61,14 +61,6 @@ Registry& State() {
     return registry;
 }
 
-// Names come from the server; keep log lines printable whatever they hold.
-std::string Printable(std::string_view name) {
-    std::string out;
-    for (char c : name)
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return out;
-}
-
 Result<std::string> FolderPath(ImageFolder folder) {
     Registry& r = State();
     if (const std::string& root = engine::DataFolder::Root().native(); r.root != root) {
@@ -135,12 +127,13 @@ void Dispatch(const ImageFile& file, ImageFolder folder, const StatePtr& state) 
     const std::string stem = file.Stem();
     // The name becomes a path: only a plain file name may, before anything is tested, read or written.
     if (!engine::DataFolder::IsPlainFileName(file.fileName) || !engine::DataFolder::IsPlainFileName(stem)) {
-        engine::Log::Error("Error downloading image: \"" + Printable(file.fileName) +
+        engine::Log::Error("Error downloading image: \"" + engine::Log::Printable(file.fileName) +
                            "\" is not a plain file name");
         return state->Complete(nullptr);
     }
     if (file.fileSize > ImageUtils::kMaxImageBytes) {
-        engine::Log::Error("Error downloading image: " + Printable(file.fileName) + " is too large");
+        engine::Log::Error("Error downloading image: " + engine::Log::Printable(file.fileName) +
+                           " is too large");
         return state->Complete(nullptr);
     }
     auto folderPath = FolderPath(folder);
