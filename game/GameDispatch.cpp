@@ -130,7 +130,6 @@ void OnPhaseChanged(CSvLink& link, const MessageLine& line) {
     if (line.Item(1) == kIgnoredPhaseText)
         return;
     const int32_t phase = line.Int(1);
-    const int32_t duration = line.Int(2);
     auto& gm = GM();
     auto& ui = UI();
     auto& run = link.run();
@@ -147,6 +146,8 @@ void OnPhaseChanged(CSvLink& link, const MessageLine& line) {
         ui.obj_Starting = false;
     }
     ui.GPhase = phase;
+    // Read only now: a bad duration leaves the rejoin and the phase above done.
+    const int32_t duration = line.Int(2);
     gm.currentPhaseDuration = duration;
     gm.HandlePhase(phase, true);
     if (phase > 2)
@@ -407,12 +408,14 @@ std::string NullToEmpty(const std::string& text) {
 
 void OnLastNightDeadInfo(CSvLink& link, const MessageLine& line) {
     const auto records = line.Records();
-    if (records.size() > kMaxPlayers)
-        throw LineError("Game: more dead than seats");
     auto& gm = GM();
     auto& ui = UI();
     DeathRecord d;
-    for (const auto& r : records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        // What the first twelve wrote stays written; the report itself is not made.
+        if (i == kMaxPlayers)
+            throw LineError("Game: more dead than seats");
+        const auto& r = records[i];
         // A player without a seat has no row to write to; the others are still reported.
         int32_t c = -1;
         try {
@@ -548,20 +551,17 @@ void OnVoiceWhisperMSG(CSvLink&, const MessageLine& line) {
     AddVoice(line, "WHISPER");
 }
 void OnVoiceParameters(CSvLink&, const MessageLine& line) {
-    const bool enabled = line.Item(1) == "1";
-    const int32_t minimum = line.Int(2);
-    const int32_t duration = line.Int(3);
-    const int32_t perPhase = line.Int(4);
-    const int32_t pitch = line.Int(5);
+    // Each value is read where it is used: a bad one leaves what came before it done.
     auto& chat = Chat();
-    chat.minimumVoiceLength = minimum;
-    chat.duration = duration;
+    const bool enabled = line.Item(1) == "1";
+    chat.minimumVoiceLength = line.Int(2);
+    chat.duration = line.Int(3);
     chat.txt_voiceMinError = "براي فرستادن پيام صوتي، " + line.Item(2) + " ثانيه دکمه را نگه داريد.";
     chat.txt_voiceLimitError = "تنها " + line.Item(4) + " پیام صوتی میتوانید در هر فاز بفرستید!";
     chat.isVoiceEnabled = enabled;
     chat.sendButtonTrigger = enabled ? "voice" : "chat";
-    chat.voiceCountLimit = perPhase;
-    chat.SetPitch(static_cast<float>(pitch) / 100.0f);
+    chat.voiceCountLimit = line.Int(4);
+    chat.SetPitch(static_cast<float>(line.Int(5)) / 100.0f);
 }
 
 // ---- End of the match and sponsors ----

@@ -211,6 +211,38 @@ TEST_F(GameDispatchRules, MorningReportSkipsAPlayerWithoutASeat) {
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
+TEST_F(GameDispatchRules, AFailingMessageKeepsWhatItsHandlerDidBeforeTheFault) {
+    // A rejoin's first phase with a bad duration: the rejoin and the phase are done, nothing is started.
+    rig.Link().run().isReconnecting = true;
+    UI().obj_Starting = true;
+    Deliver({Line({"PhaseChanged", "3", "x"})});
+    EXPECT_FALSE(rig.Link().run().isReconnecting);
+    EXPECT_FALSE(UI().obj_Starting);
+    EXPECT_EQ(UI().GPhase, 3);
+    EXPECT_TRUE(GM().handledPhases.empty());
+
+    // A thirteenth dead player: the twelve before it are written, no report is made.
+    std::vector<std::string> seats, dead;
+    for (int i = 0; i < 12; ++i) {
+        seats.push_back(Rec({std::to_string(100 + i), "p", "1", "2", "3", "4"}));
+        dead.push_back(Rec({std::to_string(100 + i), std::to_string(20 + i), "null", "null", "MAFIA"}));
+    }
+    dead.push_back(Rec({"100", "5", "null", "null", "MAFIA"}));
+    Deliver({net::Join("InfoList", seats), net::Join("LastNightDeadInfo", dead)});
+    EXPECT_EQ(GM().roles[11], 31);
+    EXPECT_EQ(GM().roles[0], 20);
+    EXPECT_EQ(UI().deathData.count, 0);
+
+    // Voice rules with a bad pitch: everything before the pitch is set.
+    Deliver({Line({"VoiceParameters", "1", "3", "60", "5", "high"})});
+    EXPECT_TRUE(Chat().isVoiceEnabled);
+    EXPECT_EQ(Chat().voiceCountLimit, 5);
+    EXPECT_FLOAT_EQ(Chat().pitch, 1.0f);
+
+    EXPECT_EQ(ReportedCommands(3),
+              (std::vector<std::string>{"PhaseChanged", "LastNightDeadInfo", "VoiceParameters"}));
+}
+
 TEST_F(GameDispatchRules, JudgementAndVoteLines) {
     struct Case {
         std::string line;
