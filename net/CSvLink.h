@@ -71,6 +71,12 @@ public:
     ConnectionRun& run() { return m_run; }
     const ConnectionRun& run() const { return m_run; }
 
+    // ---- Receive loop ----
+    // What the receive loop does with one received line: the link's own commands, the replay gate, then
+    // OnMessage. Public so that a host without a socket (the fuzz target) feeds lines the same way; a
+    // failure throws to the caller, which stands in for the loop's guarded block.
+    void HandleLine(const MessageLine& line);
+
     // ---- Senders ----
     void Connect2Game(int32_t id, std::string_view gameId);
     void Reconnect(int32_t id);
@@ -126,7 +132,6 @@ private:
 
     // One received message, in the loop's guarded block: returns false when the queue was empty.
     bool ReceiveOne();
-    void HandleLine(const MessageLine& line);
     void OnConnected2Game(const MessageLine& line);
     void OnPong(const MessageLine& line);
     void OnSendingStoredMsgs(const MessageLine& line);
@@ -145,7 +150,6 @@ private:
     engine::RoutineHandle m_firstAnswer;
     // Bumped by StartConnection, so a routine that was replaced while it ran stops at its next check.
     uint64_t m_generation = 0;
-    bool m_registered = false;
 
     struct InlineRow;
     static const InlineRow kInline[];
