@@ -12,6 +12,7 @@
 // one line per '\n' (bit 2), whether a frame runs after each line (bit 3, at most kMaxFramesPerInput),
 // and how much game time each frame moves the clock (bits 4-7, in steps of kSecondsPerStep).
 
+#include "engine/Application.h"
 #include "engine/Credentials.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -29,6 +30,7 @@
 #include "menu/MenuManagers.h"
 #include "net/CMenuSvLink.h"
 #include "net/CSvLink.h"
+#include "net/ClientErrorReport.h"
 #include "net/GameLinkSeams.h"
 #include "net/IpPort.h"
 #include "net/MessageLine.h"
@@ -217,16 +219,19 @@ private:
         PinOffline();
     }
 
+    // As each link's receive loop: the line's log form, the handling, and for a failure the report the
+    // loop sends back (a sender with no socket behind it).
     void Deliver(Target target, std::string_view text) {
         const net::MessageLine line(text);
+        (void)net::ReceivedLogForm(text);
         if (target != Target::Game) {
             auto* dispatch = m_menuDispatch.Get();
             auto* link = m_menuLink.Get();
             if (dispatch && link) {
                 try {
                     (void)dispatch->Dispatch(*link, line);
-                } catch (const std::exception&) {
-                    // Reported by the real loop; nothing more to check here.
+                } catch (const std::exception& e) {
+                    Report(*link, text, e, "morvik::net::CMenuSvLink");
                 }
             }
         }
@@ -234,11 +239,20 @@ private:
             if (auto* link = m_gameLink.Get()) {
                 try {
                     link->HandleLine(line);
-                } catch (const std::exception&) {
-                    // As above.
+                } catch (const std::exception& e) {
+                    Report(*link, text, e, "CSvLink");
                 }
             }
         }
+    }
+
+    template <typename Link>
+    static void Report(Link& link, std::string_view text, const std::exception& error, std::string source) {
+        const auto failure =
+            net::DescribeFailure(error, std::move(source), std::string(net::CommandOf(text)));
+        const auto texts =
+            net::ClientErrorReport::Build(text, failure, net::IpPort::market, engine::Application::version());
+        link.ClientErrorReport(texts.cmd, texts.msg, texts.deviceInfo);
     }
 
     fs::path m_data;
