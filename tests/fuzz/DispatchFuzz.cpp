@@ -11,6 +11,15 @@
 // The input: byte 0 picks the target (bits 0-1: menu, game, or both), whether the rest is one line or
 // one line per '\n' (bit 2), whether a frame runs after each line (bit 3, at most kMaxFramesPerInput),
 // and how much game time each frame moves the clock (bits 4-7, in steps of kSecondsPerStep).
+//
+// Run it (scripts/test does, for a minute) on a copy of the seeds, since libFuzzer writes what it
+// learns into the first folder it is given:
+//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVIK_FUZZ=ON -DMORVIK_TESTS=OFF \
+//       -DMORVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+//   cmake --build build-fuzz --target fuzz_dispatch
+//   cp -r tests/fuzz/corpus /tmp/work && build-fuzz/tests/fuzz/fuzz_dispatch -max_len=4096 \
+//       -dict=tests/fuzz/dispatch.dict /tmp/work
+// A finding is written as crash-<hash> (or timeout-, oom-); `fuzz_dispatch crash-<hash>` replays it.
 
 #include "engine/Application.h"
 #include "engine/Credentials.h"
@@ -102,6 +111,28 @@ private:
 
 enum class Target { Menu, Game, Both };
 
+// The data folder of the run (settings, the credential file, the catalogue's cache folder), removed
+// once the engine holding files in it is gone.
+struct TempDataFolder {
+    TempDataFolder() {
+        std::error_code ec;
+        fs::path base = fs::temp_directory_path(ec);
+        if (ec)
+            base = "/tmp";
+        std::string pattern = (base / "morvik-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        path = pattern;
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+    ~TempDataFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
 void PinOffline() {
     net::IpPort::MenuIP = std::string(kOfflineMenuAddress);
     net::IpPort::port = std::string(net::PracticeGamePort);
@@ -109,9 +140,9 @@ void PinOffline() {
 
 class Rig {
 public:
-    Rig() : m_data(MakeDataFolder()), m_engine(&m_clock) {
+    Rig() : m_engine(&m_clock) {
         engine::Log::SetEnabled(false);
-        engine::DataFolder::SetRoot(m_data);
+        engine::DataFolder::SetRoot(m_data.path);
         // The file backend: no desktop session is asked, and it stays inside the temporary folder.
         engine::Credentials::Reset(platform::CredentialStore::Backend::File);
         engine::SceneManager::Register(kSceneIndex, "Fuzz", [this](engine::Scene& scene) { Build(scene); });
@@ -125,10 +156,6 @@ public:
     }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
-    ~Rig() {
-        std::error_code ec;
-        fs::remove_all(m_data, ec);
-    }
 
     void Run(const uint8_t* data, size_t size) {
         const uint8_t mode = data[0];
@@ -157,17 +184,6 @@ public:
     }
 
 private:
-    static fs::path MakeDataFolder() {
-        std::error_code ec;
-        fs::path base = fs::temp_directory_path(ec);
-        if (ec)
-            base = "/tmp";
-        std::string pattern = (base / "morvik-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        return pattern;
-    }
-
     static void ResetGlobals() {
         net::IpPort::ResetAll();
         PinOffline();
@@ -255,7 +271,7 @@ private:
         link.ClientErrorReport(texts.cmd, texts.msg, texts.deviceInfo);
     }
 
-    fs::path m_data;
+    TempDataFolder m_data;
     engine::ManualClock m_clock;
     engine::Engine m_engine;
     engine::Handle<menu::MenuDispatch> m_menuDispatch;
