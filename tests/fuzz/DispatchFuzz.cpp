@@ -17,7 +17,7 @@
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVIK_FUZZ=ON -DMORVIK_TESTS=OFF \
 //       -DMORVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 //   cmake --build build-fuzz --target fuzz_dispatch
-//   cp -r tests/fuzz/corpus /tmp/work && build-fuzz/tests/fuzz/fuzz_dispatch -max_len=4096 \
+//   cp -r tests/fuzz/dispatch-corpus /tmp/work && build-fuzz/tests/fuzz/fuzz_dispatch -max_len=4096 \
 //       -dict=tests/fuzz/dispatch.dict /tmp/work
 // A finding is written as crash-<hash> (or timeout-, oom-); `fuzz_dispatch crash-<hash>` replays it.
 
