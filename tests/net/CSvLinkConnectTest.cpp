@@ -175,12 +175,7 @@ TEST(CSvLinkConnect, AJoinWithoutADecodableAnswerShowsThePanelAfterTwentySeconds
             rig.peer->SendRaw(1, "not a cipher");
             ASSERT_TRUE(rig.Pump([&] { return rig.LogLinesStartingWith("CATCH : ") == 1; }));
         }
-        rig.Advance(19.75);
-        EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 0u);
-        rig.Advance(0.25);
-        EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 1u);
-        EXPECT_EQ(rig.Count(rig.calls, "CloudHanlde(1)"), 1u);
-        ASSERT_TRUE(rig.Pump([&] { return rig.server->OpenConnections().empty(); })) << "the socket closes";
+        rig.ExpectLossDeclaredAfter(20);
         rig.Advance(30);
         EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 1u);
         EXPECT_EQ(rig.server->Connections().size(), 1u) << "no retry";
@@ -201,12 +196,7 @@ TEST(CSvLinkConnect, PingsEveryThreeSecondsAndTenUnansweredLoseTheLinkOnce) {
         EXPECT_EQ(rig.Count(rig.sent, "Ping"), ping);
     }
     ASSERT_TRUE(rig.Pump([&] { return rig.Count(rig.peer->Lines(1), "Ping") == 10; }));
-    rig.Advance(2.75);
-    EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 0u);
-    rig.Advance(0.25);
-    EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 1u);
-    EXPECT_EQ(rig.Count(rig.calls, "CloudHanlde(1)"), 1u);
-    ASSERT_TRUE(rig.Pump([&] { return rig.server->OpenConnections().empty(); })) << "the socket closes";
+    rig.ExpectLossDeclaredAfter(3);
     rig.Advance(30);
     EXPECT_EQ(rig.Count(rig.sent, "Ping"), 10u);
     EXPECT_EQ(rig.Count(rig.calls, "ShowLostConnection"), 1u);

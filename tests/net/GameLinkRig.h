@@ -160,6 +160,17 @@ public:
         }
     }
 
+    // Moves game time on to `seconds` from now: the loss is declared exactly at its end and not a step
+    // before, once, with the cloud, and the socket closes.
+    void ExpectLossDeclaredAfter(double seconds) {
+        Advance(seconds - kStep);
+        EXPECT_EQ(Count(calls, "ShowLostConnection"), 0u);
+        Advance(kStep);
+        EXPECT_EQ(Count(calls, "ShowLostConnection"), 1u);
+        EXPECT_EQ(Count(calls, "CloudHanlde(1)"), 1u);
+        EXPECT_TRUE(Pump([this] { return server->OpenConnections().empty(); })) << "the socket closes";
+    }
+
     size_t Count(const std::vector<std::string>& lines, std::string_view line) const {
         return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
     }
