@@ -1,5 +1,7 @@
 #include "devserver/ContentFolder.h"
 
+#include "platform/HexDigit.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -38,16 +40,6 @@ std::string_view ContentTypeFor(const fs::path& file) {
     return found == kContentTypes.end() ? kDefaultContentType : found->type;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Undoes %XX escapes; a broken escape or an escaped NUL makes the path unusable.
 std::optional<std::string> PercentDecode(std::string_view text) {
     std::string out;
@@ -56,8 +48,8 @@ std::optional<std::string> PercentDecode(std::string_view text) {
             out += text[i];
             continue;
         }
-        const int high = i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+        const int high = i + 2 < text.size() ? platform::HexDigitValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? platform::HexDigitValue(text[i + 2]) : -1;
         if (low < 0 || (high == 0 && low == 0))
             return std::nullopt;
         out += static_cast<char>(high * 16 + low);

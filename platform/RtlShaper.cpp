@@ -1,5 +1,6 @@
 #include "platform/RtlShaper.h"
 
+#include "platform/HexDigit.h"
 #include "platform/Utf.h"
 
 #include <fribidi/fribidi.h>
@@ -137,16 +138,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The tag at the start of `text`, if it is a well-formed colour tag.
 std::optional<Tag> ReadTag(std::string_view text) {
     if (StartsWithNoCase(text, kCloseTag))
@@ -156,7 +147,7 @@ std::optional<Tag> ReadTag(std::string_view text) {
     uint32_t value = 0;
     size_t digits = 0;
     for (size_t i = kOpenTagStart.size(); i < text.size() && digits <= 8; ++i, ++digits) {
-        const int hex = HexValue(text[i]);
+        const int hex = HexDigitValue(text[i]);
         if (hex < 0)
             break;
         value = (value << 4) | static_cast<uint32_t>(hex);

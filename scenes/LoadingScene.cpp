@@ -5,6 +5,7 @@
 #include "engine/ui/WidgetBuilders.h"
 #include "game/CRole2Handler.h"
 #include "net/IpPort.h"
+#include "scenes/SceneLook.h"
 #include "startup/CAssetsHandler.h"
 #include "startup/CDownloadHandler.h"
 #include "startup/CEventHandler.h"
@@ -21,9 +22,7 @@ using engine::Handle;
 
 namespace {
 
-constexpr Vector2 kReference{1080, 1920};
 constexpr Color kBarColour{0.95f, 0.75f, 0.2f, 1};
-constexpr Color kPanelColour{0.1f, 0.1f, 0.14f, 0.92f};
 constexpr Color kButtonColour{0.55f, 0.12f, 0.12f, 1};
 
 Image& AddBar(GameObject& parent, std::string name, Vector2 size, Vector2 position) {

@@ -8,6 +8,7 @@
 #include "game/MatchManagers.h"
 #include "net/CSvLink.h"
 #include "scenes/MatchSceneSeams.h"
+#include "scenes/SceneLook.h"
 #include "ui/CTempButts.h"
 
 namespace morvik::scenes {
@@ -18,8 +19,6 @@ using engine::Handle;
 
 namespace {
 
-constexpr Vector2 kReference{1080, 1920};
-constexpr Color kPanelColour{0.1f, 0.1f, 0.14f, 0.92f};
 constexpr Color kCloudColour{0.85f, 0.88f, 0.92f, 1};
 
 Text& AddLabel(GameObject& parent, std::string name, std::string text, Vector2 size) {
