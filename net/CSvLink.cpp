@@ -177,7 +177,7 @@ void CSvLink::BeginSession() {
     if (auto* s = seams.Get())
         s->SetMyUserID(std::to_string(IpPort::id));
     StopRoutine(m_firstAnswer);
-    m_firstAnswer = StartRoutine(AwaitFirstAnswer(m_generation));
+    m_firstAnswer = StartRoutine(AwaitFirstAnswer());
 }
 
 CSvLink::AttemptEnd CSvLink::GiveUp(const std::string& error) {
@@ -291,9 +291,11 @@ engine::Routine CSvLink::CheckConnection() {
     }
 }
 
-engine::Routine CSvLink::AwaitFirstAnswer(uint64_t generation) {
+engine::Routine CSvLink::AwaitFirstAnswer() {
     co_await engine::WaitSeconds{kFirstAnswerTimeout};
-    if (generation != m_generation || m_run.isGameCreated || !isConnected)
+    // Stopped by the first decodable line and by a new attempt; an attempt that failed meanwhile is
+    // the give-up rules' to handle.
+    if (!isConnected)
         co_return;
     Log::Info("No answer from the game server");
     // The receive loop ends at its next turn and closes the socket.

@@ -140,7 +140,7 @@ private:
     engine::Routine CheckConnection();
     // Ends an attempt whose join has had no decodable answer in time; nothing else would notice, since
     // the keep-alive starts with the server's first answer.
-    engine::Routine AwaitFirstAnswer(uint64_t generation);
+    engine::Routine AwaitFirstAnswer();
 
     void Send(GameCommand command, const std::vector<std::string>& fields = {});
 
