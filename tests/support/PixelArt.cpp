@@ -30,11 +30,6 @@ int64_t Cross(int ax, int ay, int bx, int by, int px, int py) {
 
 } // namespace
 
-Rgba Rgba::Darker(float factor) const {
-    const auto scale = [factor](uint8_t c) { return static_cast<uint8_t>(static_cast<float>(c) * factor); };
-    return {scale(r), scale(g), scale(b), a};
-}
-
 PixelArt::PixelArt(int width, int height) {
     m_image.width = width;
     m_image.height = height;

@@ -4,18 +4,12 @@
 // top-left corner, as the decoded images count them. Nothing shared; any thread.
 
 #include "platform/ImageCodec.h"
+#include "tests/support/Rgba.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace morvik::test {
-
-struct Rgba {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
-
-    // Each channel scaled by `factor` (0..1), alpha kept.
-    Rgba Darker(float factor) const;
-};
 
 class PixelArt {
 public:
