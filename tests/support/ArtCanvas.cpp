@@ -15,6 +15,14 @@ void ArtCanvas::Blend(int x, int y, Rgba colour, float coverage) {
     uint8_t* p =
         &m_image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(m_image.width) + static_cast<size_t>(x)) *
                       4];
+    if (colour.a == 255 && coverage >= 1) {
+        // What "over" gives for an opaque source, without its arithmetic.
+        p[0] = colour.r;
+        p[1] = colour.g;
+        p[2] = colour.b;
+        p[3] = 255;
+        return;
+    }
     const float sourceAlpha = static_cast<float>(colour.a) / 255.f * coverage;
     if (sourceAlpha <= 0)
         return;
