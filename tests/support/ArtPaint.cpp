@@ -6,21 +6,11 @@
 namespace morvik::test {
 
 ArtPaint ArtPaint::Linear(ArtPoint from, Rgba fromColour, ArtPoint to, Rgba toColour) {
-    ArtPaint paint(fromColour);
-    paint.m_kind = Kind::Linear;
-    paint.m_to = toColour;
-    paint.m_start = from;
-    paint.m_end = to;
-    return paint;
+    return {Kind::Linear, fromColour, toColour, from, to, 0};
 }
 
 ArtPaint ArtPaint::Radial(ArtPoint centre, float radius, Rgba inner, Rgba outer) {
-    ArtPaint paint(inner);
-    paint.m_kind = Kind::Radial;
-    paint.m_to = outer;
-    paint.m_start = centre;
-    paint.m_radius = radius;
-    return paint;
+    return {Kind::Radial, inner, outer, centre, centre, radius};
 }
 
 Rgba ArtPaint::At(float x, float y) const {

@@ -20,6 +20,9 @@ public:
 private:
     enum class Kind { Solid, Linear, Radial };
 
+    ArtPaint(Kind kind, Rgba from, Rgba to, ArtPoint start, ArtPoint end, float radius)
+        : m_kind(kind), m_from(from), m_to(to), m_start(start), m_end(end), m_radius(radius) {}
+
     Kind m_kind = Kind::Solid;
     Rgba m_from, m_to;
     ArtPoint m_start, m_end;

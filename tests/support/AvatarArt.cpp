@@ -1,4 +1,4 @@
-#include "tests/support/AvatarArt.h"
+#include "tests/support/ArtGroups.h"
 
 #include "tests/support/ArtPalette.h"
 
@@ -152,7 +152,7 @@ void Avatar(ArtCanvas& c, const Portrait& p) {
 
 } // namespace
 
-std::vector<ArtPicture> AvatarArt::Pictures() {
+std::vector<ArtPicture> AvatarArt() {
     constexpr ArtSize kSize{256, 256, 256};
     std::vector<ArtPicture> pictures;
     for (size_t i = 0; i < kPortraits.size(); ++i)

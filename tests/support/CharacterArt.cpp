@@ -1,4 +1,4 @@
-#include "tests/support/CharacterArt.h"
+#include "tests/support/ArtGroups.h"
 
 #include "tests/support/ArtPalette.h"
 
@@ -143,7 +143,7 @@ void Figure(ArtCanvas& c, const Skin& skin, int frame, bool front) {
 
 } // namespace
 
-std::vector<ArtPicture> CharacterArt::Pictures() {
+std::vector<ArtPicture> CharacterArt() {
     constexpr ArtSize kSize{128, 192, 128};
     std::vector<ArtPicture> pictures;
     for (size_t i = 0; i < kSkins.size(); ++i)

@@ -1,4 +1,4 @@
-#include "tests/support/HouseArt.h"
+#include "tests/support/ArtGroups.h"
 
 #include "tests/support/ArtPalette.h"
 
@@ -197,7 +197,7 @@ void House(ArtCanvas& c, const HouseLook& look, bool front, bool night) {
 
 } // namespace
 
-std::vector<ArtPicture> HouseArt::Pictures() {
+std::vector<ArtPicture> HouseArt() {
     constexpr ArtSize kSize{256, 256, 256};
     std::vector<ArtPicture> pictures;
     for (size_t i = 0; i < kHouses.size(); ++i)

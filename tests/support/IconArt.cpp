@@ -1,4 +1,4 @@
-#include "tests/support/IconArt.h"
+#include "tests/support/ArtGroups.h"
 
 #include "tests/support/ArtPalette.h"
 
@@ -168,7 +168,7 @@ const std::array kIcons = {
 
 } // namespace
 
-std::vector<ArtPicture> IconArt::Pictures() {
+std::vector<ArtPicture> IconArt() {
     constexpr ArtSize kSize{128, 128, 128};
     std::vector<ArtPicture> pictures;
     for (const Icon& icon : kIcons)

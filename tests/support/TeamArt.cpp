@@ -1,4 +1,4 @@
-#include "tests/support/TeamArt.h"
+#include "tests/support/ArtGroups.h"
 
 #include "tests/support/ArtPalette.h"
 
@@ -70,7 +70,7 @@ void TeamPicture(ArtCanvas& c, const Team& team) {
 
 } // namespace
 
-std::vector<ArtPicture> TeamArt::Pictures() {
+std::vector<ArtPicture> TeamArt() {
     constexpr ArtSize kSize{256, 256, 256};
     std::vector<ArtPicture> pictures;
     for (const Team& team : kTeams)

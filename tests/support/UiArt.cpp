@@ -1,4 +1,4 @@
-#include "tests/support/UiArt.h"
+#include "tests/support/ArtGroups.h"
 
 #include "tests/support/ArtPalette.h"
 
@@ -122,7 +122,7 @@ ArtPicture Picture(std::string_view name, ArtSize size, std::function<void(ArtCa
 
 } // namespace
 
-std::vector<ArtPicture> UiArt::Pictures() {
+std::vector<ArtPicture> UiArt() {
     constexpr ArtSize kIcon{128, 128, 128}, kButton{256, 96, 256}, kPanel{512, 512, 512},
         kCard{384, 256, 384}, kBadge{64, 64, 64};
     std::vector<ArtPicture> pictures = {

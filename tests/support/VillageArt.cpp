@@ -1,4 +1,4 @@
-#include "tests/support/VillageArt.h"
+#include "tests/support/ArtGroups.h"
 
 #include "tests/support/ArtPalette.h"
 
@@ -190,7 +190,7 @@ ArtPicture Picture(std::string_view name, ArtSize size, std::function<void(ArtCa
 
 } // namespace
 
-std::vector<ArtPicture> VillageArt::Pictures() {
+std::vector<ArtPicture> VillageArt() {
     constexpr ArtSize kTomb{128, 160, 128}, kStand{256, 256, 256}, kGallows{256, 320, 256},
         kMap{1080, 1920, 1080};
     std::vector<ArtPicture> pictures = {
