@@ -42,7 +42,7 @@ constexpr std::array kPortraits = {
              Extra::Moustache},
     Portrait{Rgba::Hex(0x4a3f7a), Rgba::Hex(0xf1c7a1), Rgba::Hex(0x2e6b5a), Rgba::Hex(0xd88fa8), Hair::Scarf,
              Extra::None},
-    Portrait{Rgba::Hex(0x9e3f5a), Rgba::Hex(0xa86b45), Rgba::Hex(0xe0b040), Rgba::Hex(0x4caf7a), Hair::Spiky,
+    Portrait{Rgba::Hex(0x9e3f5a), Rgba::Hex(0xa86b45), Rgba::Hex(0x3a2414), Rgba::Hex(0x4caf7a), Hair::Spiky,
              Extra::Glasses},
 };
 
@@ -50,7 +50,8 @@ constexpr std::array kPortraits = {
 void BackHair(ArtCanvas& c, const Portrait& p) {
     switch (p.style) {
     case Hair::Long:
-        c.Fill(ArtShape::RoundedRect(74, 70, 108, 130, 50), p.hair);
+        c.Fill(ArtShape::RoundedRect(58, 66, 140, 150, 60).Intersect(ArtShape::Circle(128, 128, 120)),
+               p.hair);
         break;
     case Hair::Bun:
         c.Fill(ArtShape::Circle(128, 50, 26), p.hair);
@@ -93,13 +94,17 @@ void FrontHair(ArtCanvas& c, const Portrait& p) {
                p.hair.Mix(kWhite, 0.12f));
         break;
     case Hair::Spiky: {
-        std::vector<ArtPoint> spikes = {{70, 104}};
+        std::vector<ArtPoint> spikes = {{76, 84}};
         for (int i = 0; i <= 8; ++i) {
-            const float x = 70 + 116 * static_cast<float>(i) / 8;
-            spikes.push_back({x, i % 2 ? 62.f : 40.f});
+            const float x = 76 + 104 * static_cast<float>(i) / 8;
+            spikes.push_back({x, i % 2 ? 66.f : 34.f + 3 * std::abs(static_cast<float>(i) - 4)});
         }
-        spikes.push_back({186, 104});
-        c.Fill(ArtShape::Polygon(spikes).Intersect(ArtShape::Ellipse(128, 110, 62, 74)), p.hair);
+        spikes.push_back({180, 84});
+        // A ragged fringe, so that the spikes read as hair.
+        const ArtShape fringe = ArtShape::Circle(100, 106, 13)
+                                    .Union(ArtShape::Circle(128, 108, 13))
+                                    .Union(ArtShape::Circle(156, 106, 13));
+        c.Fill(cap.Union(ArtShape::Polygon(spikes)).Minus(fringe), p.hair);
         break;
     }
     case Hair::Bald:
