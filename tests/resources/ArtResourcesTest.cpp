@@ -27,7 +27,7 @@ const fs::path kShipped = MORVIK_RESOURCES_DIR;
 constexpr uintmax_t kArtBudget = 5u * 1024 * 1024;
 // A channel may differ by this much: float rounding can move a value across a step at another
 // optimisation level or libm; a changed drawing moves far more.
-constexpr int kTolerance = 2;
+constexpr int kTolerance = 1;
 
 bool Writing() {
     const char* write = std::getenv("MORVIK_WRITE_RESOURCES");

@@ -114,8 +114,8 @@ constexpr std::array kTrees = {
     Tree{40, 1380, 1.25f}, Tree{1050, 1480, 1.1f}, Tree{110, 1820, 1.2f}, Tree{980, 1860, 1.3f},
 };
 
-constexpr std::array kLamps = {ArtPoint{150, 1000}, ArtPoint{930, 1000}, ArtPoint{130, 1420},
-                               ArtPoint{950, 1420}};
+constexpr std::array kLamps = {ArtPoint{150, 1000}, ArtPoint{930, 1000}, ArtPoint{96, 1420},
+                               ArtPoint{984, 1420}};
 
 void TreeAt(ArtCanvas& c, const Tree& t, bool night) {
     const auto lit = [night](Rgba colour) { return night ? AtNight(colour) : colour; };
@@ -132,6 +132,7 @@ void TreeAt(ArtCanvas& c, const Tree& t, bool night) {
 void Map(ArtCanvas& c, bool night) {
     const auto lit = [night](Rgba colour) { return night ? AtNight(colour) : colour; };
     constexpr float kHorizon = 780;
+    constexpr ArtPoint kSkyLight{840, 240}; // the sun or the moon
     const float w = c.Width(), h = c.Height();
     c.FillAll(night ? ArtPaint::Linear({0, 0}, kNightTop, {0, kHorizon}, kNightBottom)
                     : ArtPaint::Linear({0, 0}, kDayTop, {0, kHorizon}, kDayBottom));
@@ -139,15 +140,21 @@ void Map(ArtCanvas& c, bool night) {
         Sequence random;
         for (int i = 0; i < 70; ++i) {
             const float x = random.Next() * w, y = random.Next() * (kHorizon - 120);
-            c.Fill(ArtShape::Circle(x, y, 1.5f + 2 * random.Next()), kMoon, 0.4f + 0.6f * random.Next());
+            const float size = 1.5f + 2 * random.Next(), opacity = 0.4f + 0.6f * random.Next();
+            // None in front of the moon.
+            if ((x - kSkyLight.x) * (x - kSkyLight.x) + (y - kSkyLight.y) * (y - kSkyLight.y) < 100 * 100)
+                continue;
+            c.Fill(ArtShape::Circle(x, y, size), kMoon, opacity);
         }
-        c.Fill(ArtShape::Circle(840, 240, 180),
-               ArtPaint::Radial({840, 240}, 180, kMoon.Faded(0.25f), kMoon.Faded(0)));
-        c.Fill(ArtShape::Circle(840, 240, 70).Minus(ArtShape::Circle(870, 215, 62)), kMoon);
+        c.Fill(ArtShape::Circle(kSkyLight.x, kSkyLight.y, 180),
+               ArtPaint::Radial(kSkyLight, 180, kMoon.Faded(0.25f), kMoon.Faded(0)));
+        c.Fill(ArtShape::Circle(kSkyLight.x, kSkyLight.y, 70)
+                   .Minus(ArtShape::Circle(kSkyLight.x + 30, kSkyLight.y - 25, 62)),
+               kMoon);
     } else {
-        c.Fill(ArtShape::Circle(840, 240, 200),
-               ArtPaint::Radial({840, 240}, 200, kSun.Faded(0.5f), kSun.Faded(0)));
-        c.Fill(ArtShape::Circle(840, 240, 80), kSun);
+        c.Fill(ArtShape::Circle(kSkyLight.x, kSkyLight.y, 200),
+               ArtPaint::Radial(kSkyLight, 200, kSun.Faded(0.5f), kSun.Faded(0)));
+        c.Fill(ArtShape::Circle(kSkyLight.x, kSkyLight.y, 80), kSun);
         for (const ArtPoint cloud : {ArtPoint{230, 300}, ArtPoint{600, 470}})
             c.Fill(ArtShape::Circle(cloud.x, cloud.y, 50)
                        .Union(ArtShape::Circle(cloud.x + 60, cloud.y + 10, 40))
@@ -163,12 +170,12 @@ void Map(ArtCanvas& c, bool night) {
     c.Fill(ArtShape::Rect(0, kHorizon, w, h - kHorizon),
            ArtPaint::Linear({0, kHorizon}, lit(kGrass), {0, h}, lit(kGrassDark)));
 
-    const ArtShape plaza = ArtShape::Ellipse(540, 1200, 470, 560);
+    const ArtShape plaza = ArtShape::Ellipse(540, 1270, 440, 470);
     const ArtShape path = ArtShape::Polygon({{460, 1700}, {620, 1700}, {720, h + 2}, {360, h + 2}});
     c.Fill(plaza.Union(path).Grown(10), lit(kPathDark));
     c.Fill(plaza.Union(path), lit(kPath));
-    c.Fill(ArtShape::Ellipse(540, 1200, 150, 170).Outline(10), lit(kPathDark), 0.7f);
-    c.Fill(ArtShape::Ellipse(540, 1200, 360, 440).Outline(6), lit(kPathDark), 0.35f);
+    c.Fill(ArtShape::Ellipse(540, 1270, 150, 160).Outline(10), lit(kPathDark), 0.7f);
+    c.Fill(ArtShape::Ellipse(540, 1270, 340, 370).Outline(6), lit(kPathDark), 0.35f);
 
     for (const Tree& tree : kTrees)
         TreeAt(c, tree, night);
