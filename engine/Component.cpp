@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/MainThreadCheck.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ Component::~Component() {
 }
 
 void Component::SetEnabled(bool enabled) {
+    AssertMainThread("Component::SetEnabled");
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
@@ -39,6 +41,7 @@ void Component::RefreshLive() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    AssertMainThread("Component::StartRoutine");
     if (!m_live || !routine.valid())
         return {};
     uint64_t id = Engine::Current().NextId();
@@ -61,12 +64,14 @@ void StopRoot(RoutineRoot& root) {
 } // namespace
 
 void Component::StopRoutine(RoutineHandle handle) {
+    AssertMainThread("Component::StopRoutine");
     for (auto& root : m_routines)
         if (root->id == handle.id && !root->stopped)
             StopRoot(*root);
 }
 
 void Component::StopAllRoutines() {
+    AssertMainThread("Component::StopAllRoutines");
     for (size_t i = 0; i < m_routines.size(); ++i)
         if (!m_routines[i]->stopped)
             StopRoot(*m_routines[i]);

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/MainThreadCheck.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -72,17 +73,55 @@ Component* Engine::ResolveComponent(uint64_t id) const {
     return it == m_componentsById.end() ? nullptr : it->second;
 }
 
-void Engine::RequestDestroy() {
-    m_destroyPending = true;
+void Engine::RequestDestroy(const GameObject& object) {
+    m_destroyQueue.push_back({object.m_id, true});
+}
+
+void Engine::RequestDestroy(const Component& component) {
+    m_destroyQueue.push_back({component.m_id, false});
+}
+
+Engine::TreeWalk::~TreeWalk() {
+    if (--m_engine.m_treeWalks == 0)
+        m_engine.ApplyDeferredParents();
+}
+
+void Engine::DeferParent(const GameObject& object, const GameObject* newParent) {
+    m_parentMoves.push_back({object.m_id, newParent ? newParent->m_id : 0});
+}
+
+void Engine::ApplyDeferredParents() {
+    // A move runs callbacks that may ask for more moves; those join the end of this queue.
+    if (m_applyingParentMoves)
+        return;
+    m_applyingParentMoves = true;
+    for (size_t i = 0; i < m_parentMoves.size(); ++i) {
+        ParentMove move = m_parentMoves[i];
+        GameObject* object = ResolveObject(move.object);
+        GameObject* parent = move.newParent ? ResolveObject(move.newParent) : nullptr;
+        bool parentGone = move.newParent != 0 && !parent;
+        // A doomed object keeps its place, and nothing moves under a doomed parent, whose teardown has run.
+        if (!object || parentGone || object->m_destroyRequested || (parent && parent->m_destroyRequested)) {
+            Log::Warning(
+                "GameObject: a SetParent asked during a tree walk was dropped: the object or its new "
+                "parent is destroyed");
+            continue;
+        }
+        object->MoveUnder(parent);
+    }
+    m_parentMoves.clear();
+    m_applyingParentMoves = false;
 }
 
 Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
+    AssertMainThread("Engine::AddSystem");
     SystemId id = NextId();
     m_systems.push_back(std::make_unique<System>(System{id, phase, std::move(system)}));
     return id;
 }
 
 void Engine::RemoveSystem(SystemId id) {
+    AssertMainThread("Engine::RemoveSystem");
     for (auto& s : m_systems)
         if (s->id == id)
             s->removed = true;
@@ -102,6 +141,7 @@ void Engine::RunSystems(FramePhase phase) {
 }
 
 void Engine::Frame() {
+    AssertMainThread("Engine::Frame");
     Time::BeginFrame();
     MainThread::Drain();
     RunSystems(FramePhase::Input);
@@ -174,49 +214,43 @@ void Engine::CompactComponents() {
 
 void Engine::RunDestruction() {
     // OnDestroy may destroy more; repeat, bounded.
-    for (int round = 0; round < 8 && m_destroyPending; ++round) {
-        m_destroyPending = false;
-        std::vector<uint64_t> objects;
-        std::vector<uint64_t> components;
-        for (auto& [id, o] : m_objects)
-            if (o->m_destroyRequested)
-                objects.push_back(id);
-        for (auto& [id, c] : m_componentsById)
-            if (c->m_destroyRequested && !c->m_destroyed)
-                components.push_back(id);
-        for (auto id : objects)
-            if (auto* o = ResolveObject(id))
-                Teardown(*o);
-        for (auto id : components)
-            if (auto* c = ResolveComponent(id))
-                Teardown(*c);
+    for (int round = 0; round < 8 && !m_destroyQueue.empty(); ++round) {
+        auto requests = std::exchange(m_destroyQueue, {});
+        {
+            TreeWalk walk(*this);
+            for (const auto& r : requests) {
+                if (r.object) {
+                    if (auto* o = ResolveObject(r.id))
+                        Teardown(*o);
+                } else if (auto* c = ResolveComponent(r.id)) {
+                    Teardown(*c);
+                }
+            }
+        }
         CompactComponents();
         // Free top-down: an object whose parent is also doomed goes with its parent.
-        for (auto id : objects) {
-            auto* o = ResolveObject(id);
-            if (!o)
-                continue;
-            bool parentDoomed = o->m_parent && o->m_parent->m_destroyRequested;
-            if (!parentDoomed)
-                o->DetachFromOwner();
-        }
-        for (auto id : components) {
-            auto* c = ResolveComponent(id);
-            if (!c)
-                continue;
-            auto& list = c->m_gameObject->m_components;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        for (const auto& r : requests) {
+            if (r.object) {
+                auto* o = ResolveObject(r.id);
+                if (o && !(o->m_parent && o->m_parent->m_destroyRequested))
+                    o->DetachFromOwner();
+            } else if (auto* c = ResolveComponent(r.id)) {
+                auto& list = c->m_gameObject->m_components;
+                std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            }
         }
     }
 }
 
 void Engine::SetPaused(bool paused) {
+    AssertMainThread("Engine::SetPaused");
     for (size_t i = 0; i < m_components.size(); ++i)
         if (m_components[i]->m_live)
             m_components[i]->OnApplicationPause(paused);
 }
 
 void Engine::Quit() {
+    AssertMainThread("Engine::Quit");
     for (size_t i = 0; i < m_components.size(); ++i)
         if (m_components[i]->m_live)
             m_components[i]->OnApplicationQuit();
@@ -232,19 +266,38 @@ void Engine::RunSceneLoad() {
     ActivateScene(index);
 }
 
+uint64_t Engine::StartAsyncLoad(int index) {
+    AsyncLoadState load;
+    load.id = NextId();
+    load.sceneIndex = index;
+    m_asyncLoads.push_back(load);
+    return load.id;
+}
+
+AsyncLoadState* Engine::FindAsyncLoad(uint64_t id) {
+    for (auto& load : m_asyncLoads)
+        if (load.id == id)
+            return &load;
+    return nullptr;
+}
+
 void Engine::AdvanceAsyncLoad() {
-    auto* op = m_asyncLoad.get();
-    if (!op || op->m_done)
+    if (m_asyncLoads.empty() || m_asyncLoads.back().done)
         return;
-    if (op->m_progress < 0.9f) {
-        op->m_progress = std::min(0.9f, op->m_progress + 0.3f);
+    auto& op = m_asyncLoads.back();
+    if (op.progress < 0.9f) {
+        op.progress = std::min(0.9f, op.progress + 0.3f);
         return;
     }
-    if (!op->allowSceneActivation)
+    if (!op.allowActivation)
         return;
-    ActivateScene(op->m_sceneIndex);
-    op->m_progress = 1.0f;
-    op->m_done = true;
+    // The new scene's builder may start another load, which moves the records: hold the id only.
+    uint64_t id = op.id;
+    ActivateScene(op.sceneIndex);
+    if (auto* done = FindAsyncLoad(id)) {
+        done->progress = 1.0f;
+        done->done = true;
+    }
 }
 
 void Engine::ActivateScene(int index) {

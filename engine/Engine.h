@@ -4,6 +4,13 @@
 //
 // Frame(): time, main-thread queue, input systems, Start, Update, routines, LateUpdate, animation
 // systems, deferred destruction, then a pending scene load. The host renders afterwards.
+//
+// Deferred destruction runs in a fixed order: the destroys asked for in the frame, in the order they were
+// asked; each object's subtree children first (siblings in order), an object's components in the order
+// they were added. An object already torn down with an ancestor is skipped.
+//
+// The tree defends itself: while the engine walks a tree and calls into components (activation,
+// teardown), SetParent is queued and applied, in the order asked, once the outermost walk ends.
 
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -59,13 +66,35 @@ private:
     friend class Component;
     friend class Scene;
     friend class SceneManager;
+    friend class AsyncOperation;
+
+    // Held while the engine walks a tree and calls into components.
+    class TreeWalk {
+    public:
+        explicit TreeWalk(Engine& engine) : m_engine(engine) { ++m_engine.m_treeWalks; }
+        TreeWalk(const TreeWalk&) = delete;
+        TreeWalk& operator=(const TreeWalk&) = delete;
+        ~TreeWalk();
+
+    private:
+        Engine& m_engine;
+    };
 
     uint64_t NextId() { return ++m_lastId; }
     void Register(GameObject& object);
     void Register(Component& component);
     void Unregister(GameObject& object);
     void Unregister(Component& component);
-    void RequestDestroy();
+    void RequestDestroy(const GameObject& object);
+    void RequestDestroy(const Component& component);
+
+    bool InTreeWalk() const { return m_treeWalks > 0; }
+    // Queues a SetParent asked for during a walk; nullptr: a root of its scene.
+    void DeferParent(const GameObject& object, const GameObject* newParent);
+    void ApplyDeferredParents();
+
+    uint64_t StartAsyncLoad(int index);
+    AsyncLoadState* FindAsyncLoad(uint64_t id);
 
     // OnDisable and OnDestroy of a subtree (children first) or of one component; memory is freed later.
     void Teardown(GameObject& object);
@@ -91,12 +120,27 @@ private:
     std::unique_ptr<Scene> m_survivingScene;
     std::map<int, SceneEntry> m_scenes;
     int m_pendingScene = -1;
-    std::unique_ptr<AsyncOperation> m_asyncLoad;
+    // Every asynchronous load of this engine, oldest first; only the last one advances. A few a session.
+    std::vector<AsyncLoadState> m_asyncLoads;
 
     std::vector<Component*> m_components;
     std::unordered_map<uint64_t, GameObject*> m_objects;
     std::unordered_map<uint64_t, Component*> m_componentsById;
-    bool m_destroyPending = false;
+
+    struct DestroyRequest {
+        uint64_t id;
+        bool object;
+    };
+    // By id, in the order asked; an id that no longer resolves is skipped.
+    std::vector<DestroyRequest> m_destroyQueue;
+
+    struct ParentMove {
+        uint64_t object;
+        uint64_t newParent; // 0: a root of its scene
+    };
+    std::vector<ParentMove> m_parentMoves;
+    int m_treeWalks = 0;
+    bool m_applyingParentMoves = false;
     bool m_quitRequested = false;
     uint64_t m_lastId = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/MainThreadCheck.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ size_t GameObject::siblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(size_t index) {
+    AssertMainThread("GameObject::SetSiblingIndex");
     auto& list = m_parent ? m_parent->m_children : m_scene->m_roots;
     size_t from = IndexIn(list, this);
     if (from == list.size())
@@ -53,6 +55,7 @@ void GameObject::SetSiblingIndex(size_t index) {
 }
 
 GameObject& GameObject::AddChild(std::string name) {
+    AssertMainThread("GameObject::AddChild");
     auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name), m_scene, this));
     m_children.push_back(std::move(child));
     return *m_children.back();
@@ -77,6 +80,17 @@ void GameObject::AdoptInto(std::unique_ptr<GameObject> self, GameObject* newPare
 }
 
 void GameObject::SetParent(GameObject* newParent) {
+    AssertMainThread("GameObject::SetParent");
+    auto& engine = Engine::Current();
+    // Moving a node while the engine walks its list would skip or repeat a sibling: move after the walk.
+    if (engine.InTreeWalk()) {
+        engine.DeferParent(*this, newParent);
+        return;
+    }
+    MoveUnder(newParent);
+}
+
+void GameObject::MoveUnder(GameObject* newParent) {
     for (auto* p = newParent; p; p = p->m_parent)
         if (p == this) {
             Log::Error("GameObject: cannot parent '" + m_name + "' under its own descendant");
@@ -87,6 +101,7 @@ void GameObject::SetParent(GameObject* newParent) {
     Scene* target = newParent ? newParent->m_scene : m_scene;
     auto self = DetachFromOwner();
     AdoptInto(std::move(self), newParent, target);
+    Engine::TreeWalk walk(Engine::Current());
     RefreshLiveRecursive();
 }
 
@@ -104,9 +119,11 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::SetActive(bool active) {
+    AssertMainThread("GameObject::SetActive");
     if (m_activeSelf == active)
         return;
     m_activeSelf = active;
+    Engine::TreeWalk walk(Engine::Current());
     RefreshLiveRecursive();
 }
 
@@ -119,6 +136,7 @@ void GameObject::RefreshLiveRecursive() {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
+    AssertMainThread("GameObject::AddComponent");
     Component& c = *component;
     c.m_gameObject = this;
     m_components.push_back(std::move(component));
@@ -152,10 +170,11 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::Destroy(GameObject* object) {
+    AssertMainThread("GameObject::Destroy");
     if (!object || object->m_destroyRequested)
         return;
     object->MarkDestroyRequested();
-    Engine::Current().RequestDestroy();
+    Engine::Current().RequestDestroy(*object);
 }
 
 void GameObject::MarkDestroyRequested() {
@@ -168,13 +187,15 @@ void GameObject::MarkDestroyRequested() {
 }
 
 void GameObject::Destroy(Component* component) {
+    AssertMainThread("GameObject::Destroy");
     if (!component || component->m_destroyRequested)
         return;
     component->m_destroyRequested = true;
-    Engine::Current().RequestDestroy();
+    Engine::Current().RequestDestroy(*component);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
+    AssertMainThread("GameObject::DontDestroyOnLoad");
     if (!object)
         return;
     GameObject* root = object;

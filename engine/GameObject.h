@@ -35,7 +35,8 @@ public:
 
     // Creates a child at the end of the children list.
     GameObject& AddChild(std::string name);
-    // Moves this object under another parent (nullptr: a root of its scene), as the last child.
+    // Moves this object under another parent (nullptr: a root of its scene), as the last child. Asked while
+    // the engine walks the tree (from OnEnable, OnDisable, OnDestroy), the move waits for the walk to end.
     void SetParent(GameObject* newParent);
 
     bool activeSelf() const { return m_activeSelf; }
@@ -74,6 +75,7 @@ private:
     GameObject(std::string name, Scene* scene, GameObject* parent);
 
     Component& Attach(std::unique_ptr<Component> component);
+    void MoveUnder(GameObject* newParent);
     void RefreshLiveRecursive();
     void MarkDestroyRequested();
     void SetSceneRecursive(Scene* scene);

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/MainThreadCheck.h"
 
 namespace morvik::engine {
 
@@ -10,6 +11,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name) {
+    AssertMainThread("Scene::CreateObject");
     m_roots.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), this, nullptr)));
     return *m_roots.back();
 }
@@ -32,8 +34,11 @@ void Scene::DestroyAll() {
     auto& engine = Engine::Current();
     // OnDestroy may create objects in this scene; bounded so a misbehaving one cannot loop for ever.
     for (int round = 0; round < 8 && !m_roots.empty(); ++round) {
-        for (size_t i = 0; i < m_roots.size(); ++i)
-            engine.Teardown(*m_roots[i]);
+        {
+            Engine::TreeWalk walk(engine);
+            for (size_t i = 0; i < m_roots.size(); ++i)
+                engine.Teardown(*m_roots[i]);
+        }
         engine.CompactComponents();
         auto doomed = std::move(m_roots);
         m_roots.clear();

@@ -261,7 +261,7 @@ Routine CLoading::GetCatalogue(CatalogueStep step) {
 
 Routine CLoading::AsyncLoadScene() {
     IpPort::currentScene = static_cast<int>(net::SceneIndex::Menu);
-    auto& load = engine::SceneManager::LoadSceneAsync(static_cast<int>(net::SceneIndex::Menu));
+    auto load = engine::SceneManager::LoadSceneAsync(static_cast<int>(net::SceneIndex::Menu));
     SetLog(kLoadingGame);
     while (!load.isDone()) {
         SetFill(std::clamp(load.progress(), 0.6f, 1.0f));

@@ -30,7 +30,7 @@ TEST(SceneManager, AsyncLoadGrowsToOneAndKeepsSurvivors) {
         built = true;
         s.CreateObject("new");
     });
-    auto& op = SceneManager::LoadSceneAsync(1);
+    auto op = SceneManager::LoadSceneAsync(1);
     std::vector<float> progress{op.progress()};
     while (!op.isDone()) {
         ASSERT_FALSE(built) << "activation only at the end of a frame";
@@ -54,15 +54,59 @@ TEST(SceneManager, ActivationWaitsWhileNotAllowed) {
     test::Harness h;
     h.LoadScene(0, [](Scene&) {});
     SceneManager::Register(1, "menu", [](Scene& s) { s.CreateObject("new"); });
-    auto& op = SceneManager::LoadSceneAsync(1);
-    op.allowSceneActivation = false;
+    auto op = SceneManager::LoadSceneAsync(1);
+    op.SetAllowSceneActivation(false);
     h.Step(10);
     EXPECT_FLOAT_EQ(op.progress(), 0.9f);
     EXPECT_EQ(h.Find("new"), nullptr);
-    op.allowSceneActivation = true;
+    op.SetAllowSceneActivation(true);
     h.Step();
     EXPECT_TRUE(op.isDone());
     EXPECT_NE(h.Find("new"), nullptr);
+}
+
+TEST(SceneManager, AsyncHandlesStayValidAcrossLaterLoads) {
+    test::Harness h;
+    h.LoadScene(0, [](Scene&) {});
+    AsyncOperation second;
+    // The menu's builder starts the next load while the first is being activated.
+    SceneManager::Register(1, "menu", [&](Scene& s) {
+        s.CreateObject("menu");
+        second = SceneManager::LoadSceneAsync(2);
+    });
+    SceneManager::Register(2, "match", [](Scene& s) { s.CreateObject("match"); });
+    auto first = SceneManager::LoadSceneAsync(1);
+    ASSERT_TRUE(h.RunUntil([&] { return first.isDone(); }, std::chrono::seconds(5), 100));
+    EXPECT_EQ(first.progress(), 1.0f);
+    EXPECT_FALSE(second.isDone());
+    ASSERT_TRUE(h.RunUntil([&] { return second.isDone(); }, std::chrono::seconds(5), 100));
+    EXPECT_NE(h.Find("match"), nullptr);
+    EXPECT_TRUE(first.isDone()) << "an earlier handle still reads its own load";
+    EXPECT_EQ(first.progress(), 1.0f);
+
+    // A load replaced before it finished stays where it stopped; only the newest advances.
+    auto replaced = SceneManager::LoadSceneAsync(1);
+    h.Step();
+    float stoppedAt = replaced.progress();
+    auto newest = SceneManager::LoadSceneAsync(2);
+    ASSERT_TRUE(h.RunUntil([&] { return newest.isDone(); }, std::chrono::seconds(5), 100));
+    EXPECT_FALSE(replaced.isDone());
+    EXPECT_EQ(replaced.progress(), stoppedAt);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
+}
+
+TEST(SceneManager, AsyncHandleOutlivingItsEngineReadsAsNotStarted) {
+    AsyncOperation op;
+    {
+        test::Harness h;
+        h.LoadScene(0, [](Scene&) {});
+        SceneManager::Register(1, "menu", [](Scene&) {});
+        op = SceneManager::LoadSceneAsync(1);
+        ASSERT_TRUE(h.RunUntil([&] { return op.isDone(); }, std::chrono::seconds(5), 100));
+    }
+    EXPECT_FALSE(op.isDone());
+    EXPECT_EQ(op.progress(), 0.0f);
+    op.SetAllowSceneActivation(false); // nothing to reach, nothing happens
 }
 
 } // namespace
