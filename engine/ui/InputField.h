@@ -1,10 +1,10 @@
 #pragma once
 // InputField: a line (or lines) of text a player types into while it has focus.
 //
-// Focus comes from a press on the field (or the first Type); it goes on Submit, on a press elsewhere,
-// on the back key, or DeactivateInputField. onEndEdit is called once each time editing ends that way;
-// disabling the field drops focus without it. Text arrives as a player's keyboard or paste gives it:
-// each code point is checked against the content type and dropped when it does not fit, and nothing
+// Focus comes from a press on the field, from Tab (EventSystem), or from the first Type; it goes on Submit,
+// on a press elsewhere, on the back key, or DeactivateInputField. onEndEdit is called once each time editing
+// ends that way; disabling the field drops focus without it. Text arrives as a player's keyboard or paste
+// gives it: each code point is checked against the content type and dropped when it does not fit, and nothing
 // goes in past characterLimit, counted in code points (0: no limit). The text component shows the
 // text, masked for password types; the placeholder object is shown only while the text is empty.
 // U+FFFD is never taken: it only stands for bytes that were not text, so malformed input is dropped.

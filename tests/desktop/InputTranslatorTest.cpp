@@ -81,6 +81,18 @@ SDL_Event WindowEvent(Uint8 kind, int width = 0, int height = 0) {
     return event;
 }
 
+// The engine event an SDL event becomes, when it is a T.
+template <typename T>
+std::optional<T> TranslatedAs(const SDL_Event& event) {
+    auto translated = InputTranslator::Translate(event, Canvas::screenSize());
+    if (!translated)
+        return std::nullopt;
+    if (const T* value = std::get_if<T>(&*translated))
+        return *value;
+    ADD_FAILURE() << "translated to another kind of event";
+    return std::nullopt;
+}
+
 class DesktopInput : public test::UiTest {
 protected:
     // What a player at the window does: the event goes through the translator into the engine, and a
@@ -237,22 +249,18 @@ TEST_F(DesktopInput, KeysMapToEditingKeysWithShiftAndCtrl) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto translated = InputTranslator::Translate(c.event, Canvas::screenSize());
-        ASSERT_EQ(translated.has_value(), c.key.has_value());
-        if (!c.key)
+        auto key = TranslatedAs<KeyEvent>(c.event);
+        ASSERT_EQ(key.has_value(), c.key.has_value());
+        if (!key)
             continue;
-        auto* key = std::get_if<KeyEvent>(&*translated);
-        ASSERT_NE(key, nullptr);
         EXPECT_EQ(key->key, *c.key);
         EXPECT_EQ(key->shift, c.shift);
     }
 }
 
 TEST_F(DesktopInput, TheMouseHoversAndItsWheelScrollsWhereItPoints) {
-    auto motion = InputTranslator::Translate(Mouse(SDL_MOUSEMOTION, 40, 50, 0), Canvas::screenSize());
-    ASSERT_TRUE(motion);
-    auto* hover = std::get_if<PointerEvent>(&*motion);
-    ASSERT_NE(hover, nullptr);
+    auto hover = TranslatedAs<PointerEvent>(Mouse(SDL_MOUSEMOTION, 40, 50, 0));
+    ASSERT_TRUE(hover);
     EXPECT_EQ(hover->kind, PointerEvent::Kind::Move);
     EXPECT_EQ(hover->screenPosition, (Vector2{40, 50}));
 
@@ -270,12 +278,10 @@ TEST_F(DesktopInput, TheMouseHoversAndItsWheelScrollsWhereItPoints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto translated = InputTranslator::Translate(c.event, Canvas::screenSize());
-        ASSERT_EQ(translated.has_value(), c.notches.has_value());
-        if (!c.notches)
+        auto wheel = TranslatedAs<PointerEvent>(c.event);
+        ASSERT_EQ(wheel.has_value(), c.notches.has_value());
+        if (!wheel)
             continue;
-        auto* wheel = std::get_if<PointerEvent>(&*translated);
-        ASSERT_NE(wheel, nullptr);
         EXPECT_EQ(wheel->kind, PointerEvent::Kind::Scroll);
         EXPECT_EQ(wheel->screenPosition, (Vector2{70, 80})) << "at the mouse";
         EXPECT_EQ(wheel->scrollDelta, *c.notches);
