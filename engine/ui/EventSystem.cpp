@@ -111,6 +111,7 @@ void EventSystem::OnDisable() {
         Engine::Current().RemoveSystem(m_system);
     m_system = 0;
     m_pointers.clear();
+    Hover(nullptr);
 }
 
 void EventSystem::OnDestroy() {
