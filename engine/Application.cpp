@@ -192,7 +192,10 @@ std::string Application::deviceUniqueIdentifier() {
 
 bool Application::OpenURL(std::string_view url) {
     std::string scheme = SchemeOf(url);
-    if (std::find(kOpenableSchemes.begin(), kOpenableSchemes.end(), scheme) == kOpenableSchemes.end()) {
+    bool controlBytes = std::any_of(url.begin(), url.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (controlBytes ||
+        std::find(kOpenableSchemes.begin(), kOpenableSchemes.end(), scheme) == kOpenableSchemes.end()) {
         Log::Warning("Application: refused to open '" + Loggable(url) + "': only http, https and mailto");
         return false;
     }

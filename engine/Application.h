@@ -35,8 +35,9 @@ public:
     static std::string deviceUniqueIdentifier();
 
     // Hands an http, https or mailto address to the installed UrlHandler, records it (openedUrls) and
-    // logs it without its query and fragment, which may carry a token. Any other scheme is refused and
-    // logged: an address from outside must not start an arbitrary program. Returns whether it went on.
+    // logs it without its query and fragment, which may carry a token. Any other scheme, or an address
+    // with control bytes, is refused and logged: an address from outside must not start an arbitrary
+    // program. Returns whether it went on.
     static bool OpenURL(std::string_view url);
     static const std::vector<std::string>& openedUrls();
     static void ClearOpenedUrls();

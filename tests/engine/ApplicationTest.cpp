@@ -101,6 +101,7 @@ TEST(Application, OpenUrlHandsOnlyWebAndMailAddressesToTheHandler) {
         {":https://x", false},
         {"", false},
         {" https://example.org", false},
+        {"https://example.org/\n--help", false},
     };
     std::vector<std::string> handed;
     Application::SetUrlHandler(std::make_unique<RecordingHandler>(handed));
