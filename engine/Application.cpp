@@ -2,12 +2,14 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/UrlHandler.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <memory>
@@ -24,11 +26,13 @@ constexpr std::string_view kIdentifier = "com.morvik.client";
 constexpr const char* kProductNameFile = "/sys/devices/virtual/dmi/id/product_name";
 constexpr std::string_view kDeviceIdFile = "device_id";
 constexpr size_t kDeviceIdBytes = 16;
+constexpr std::array<std::string_view, 3> kOpenableSchemes = {"http", "https", "mailto"};
 
 struct ApplicationState {
     std::function<NetworkReachability()> probe;
     bool loopbackReachable = false;
     std::vector<std::string> openedUrls;
+    std::unique_ptr<UrlHandler> urlHandler;
     bool quitting = false;
     // The id is cached per data folder, since tests switch folders.
     fs::path deviceIdFolder;
@@ -120,6 +124,26 @@ std::string LoadOrMakeDeviceId() {
     return id;
 }
 
+// The scheme, lower-cased, when the address has a well-formed one.
+std::string SchemeOf(std::string_view url) {
+    size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0)
+        return {};
+    std::string scheme;
+    for (char c : url.substr(0, colon)) {
+        auto byte = static_cast<unsigned char>(c);
+        if (!std::isalnum(byte) && c != '+' && c != '-' && c != '.')
+            return {};
+        scheme += static_cast<char>(std::tolower(byte));
+    }
+    return std::isalpha(static_cast<unsigned char>(scheme.front())) ? scheme : std::string{};
+}
+
+// What the log may show of an address: no query, no fragment, no control bytes.
+std::string Loggable(std::string_view url) {
+    return Log::Printable(url.substr(0, url.find_first_of("?#")));
+}
+
 } // namespace
 
 std::string_view Application::version() {
@@ -166,9 +190,25 @@ std::string Application::deviceUniqueIdentifier() {
     return state.deviceId;
 }
 
-void Application::OpenURL(std::string_view url) {
-    // Not logged: an address may carry a token.
-    State().openedUrls.emplace_back(url);
+bool Application::OpenURL(std::string_view url) {
+    std::string scheme = SchemeOf(url);
+    bool controlBytes = std::any_of(url.begin(), url.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (controlBytes ||
+        std::find(kOpenableSchemes.begin(), kOpenableSchemes.end(), scheme) == kOpenableSchemes.end()) {
+        Log::Warning("Application: refused to open '" + Loggable(url) + "': only http, https and mailto");
+        return false;
+    }
+    auto& state = State();
+    state.openedUrls.emplace_back(url);
+    Log::Info("Application: opening " + Loggable(url));
+    if (state.urlHandler)
+        state.urlHandler->Open(state.openedUrls.back());
+    return true;
+}
+
+void Application::SetUrlHandler(std::unique_ptr<UrlHandler> handler) {
+    State().urlHandler = std::move(handler);
 }
 
 const std::vector<std::string>& Application::openedUrls() {

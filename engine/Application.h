@@ -1,16 +1,19 @@
 #pragma once
 // Application: facts about the running client (version, identifier, device, network) and the requests
-// it makes of its host (open an address, quit). The host reads those requests each frame: the desktop
-// shows the addresses asked for, and ends the loop once isQuitting(). Main thread only.
+// it makes of its host (open an address, quit). The host ends its loop once isQuitting(). Main thread
+// only.
 
 #include "engine/NetworkReachability.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace morvik::engine {
+
+class UrlHandler;
 
 class Application {
 public:
@@ -31,10 +34,15 @@ public:
     // written, the id still holds for this run.
     static std::string deviceUniqueIdentifier();
 
-    // Stand-in for handing an address to the system browser: records it for the host and tests.
-    static void OpenURL(std::string_view url);
+    // Hands an http, https or mailto address to the installed UrlHandler, records it (openedUrls) and
+    // logs it without its query and fragment, which may carry a token. Any other scheme, or an address
+    // with control bytes, is refused and logged: an address from outside must not start an arbitrary
+    // program. Returns whether it went on.
+    static bool OpenURL(std::string_view url);
     static const std::vector<std::string>& openedUrls();
     static void ClearOpenedUrls();
+    // nullptr: record and log only, the headless default.
+    static void SetUrlHandler(std::unique_ptr<UrlHandler> handler);
 
     // The frame rate the host paces its loop at.
     static void SetTargetFrameRate(int fps);

@@ -8,6 +8,7 @@
 #include "desktop/lib/OffscreenTarget.h"
 #include "desktop/lib/Screenshot.h"
 #include "desktop/lib/SdlSubsystems.h"
+#include "desktop/lib/SdlUrlHandler.h"
 #include "desktop/lib/TextHooks.h"
 #include "desktop/lib/TreeDump.h"
 #include "engine/Application.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <string>
+#include <variant>
 
 namespace morvik::desktop {
 
@@ -38,6 +40,7 @@ constexpr std::string_view kPrefsFile = "prefs.sqlite";
 DesktopHost::DesktopHost(Options options) : m_options(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
+    engine::Application::SetUrlHandler(nullptr);
     TextHooks::Remove();
     m_renderer.reset();
     m_fonts.reset();
@@ -131,7 +134,8 @@ Result<void> DesktopHost::Start() {
         width = m_window->width() > 0 ? m_window->width() : width;
         height = m_window->height() > 0 ? m_window->height() : height;
         engine::Log::Info("DesktopHost: drawing with the " + m_window->rendererName() + " renderer");
-        SDL_StartTextInput();
+        m_window->FitRendererToWindow();
+        engine::Application::SetUrlHandler(std::make_unique<SdlUrlHandler>());
     } else if (!m_options.screenshot.empty()) {
         auto offscreen = OffscreenTarget::Create(width, height);
         if (!offscreen)
@@ -173,7 +177,6 @@ void DesktopHost::Loop() {
         PumpEvents();
         m_engine->Frame();
         ++m_framesRun;
-        ShowOpenedUrls();
         if (m_window) {
             Draw();
             m_window->Present();
@@ -188,22 +191,17 @@ bool DesktopHost::Finished() const {
 }
 
 void DesktopHost::PumpEvents() {
-    engine::ui::Vector2 size = engine::ui::Canvas::screenSize();
+    if (m_window)
+        InputTranslator::FollowFocus();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (auto translated = InputTranslator::Translate(event, size))
-            InputTranslator::Deliver(*translated);
-    }
-}
-
-// The stand-in for the system browser: the address is shown, not opened.
-void DesktopHost::ShowOpenedUrls() {
-    const auto& urls = engine::Application::openedUrls();
-    m_urlsShown = std::min(m_urlsShown, urls.size());
-    for (; m_urlsShown < urls.size(); ++m_urlsShown) {
-        std::printf("morvik: asked to open %s\n", urls[m_urlsShown].c_str());
-        std::fflush(stdout);
-        engine::Log::Info("Application: asked to open " + urls[m_urlsShown]);
+        // Read per event: a resize changes how later fingers scale.
+        auto translated = InputTranslator::Translate(event, engine::ui::Canvas::screenSize());
+        if (!translated)
+            continue;
+        InputTranslator::Deliver(*translated);
+        if (m_window && std::holds_alternative<WindowResized>(*translated))
+            m_window->FitRendererToWindow();
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // DesktopHost: the `morvik` program's host. It starts the engine on the loading scene, then runs the
 // frame loop at 60 frames a second: SDL events become engine input, the engine runs its frame, the
-// widget trees become a draw list and the renderer draws it in the window. It stops when the window is
-// closed, the game quits, SIGINT/SIGTERM arrive or `--frames` have run, and then writes the
-// screenshot and the tree dump asked for.
+// widget trees become a draw list and the renderer draws it in the window, which the player may resize
+// (the canvases scale with it). With a window, pages the game opens go to the desktop's URL handler. It stops
+// when the window is closed, the game quits, SIGINT/SIGTERM arrive or `--frames` have run, and then writes
+// the screenshot and the tree dump asked for.
 //
 // With `--headless` there is no window and the audio is the null device; frames still run, and a
 // screenshot is drawn by the software renderer into an offscreen surface, so no X server is needed.
@@ -53,7 +54,6 @@ private:
     Result<void> WriteOutputs();
 
     void PumpEvents();
-    void ShowOpenedUrls();
     void Draw();
     bool Finished() const;
 
@@ -70,7 +70,6 @@ private:
     engine::ui::DrawList m_drawList;
 
     uint64_t m_framesRun = 0;
-    size_t m_urlsShown = 0;
 };
 
 } // namespace morvik::desktop

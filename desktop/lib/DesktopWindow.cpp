@@ -37,6 +37,16 @@ int DesktopWindow::height() const {
     return h;
 }
 
+void DesktopWindow::FitRendererToWindow() {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(m_renderer.get(), &outputWidth, &outputHeight) != 0 || width() <= 0 ||
+        height() <= 0)
+        return;
+    SDL_RenderSetScale(m_renderer.get(), static_cast<float>(outputWidth) / static_cast<float>(width()),
+                       static_cast<float>(outputHeight) / static_cast<float>(height()));
+}
+
 std::string DesktopWindow::rendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(m_renderer.get(), &info) != 0 || !info.name)

@@ -27,6 +27,9 @@ public:
     // Window pixels, as mouse positions are given.
     int width() const;
     int height() const;
+    // After a resize: the draw list and the mouse are in window units; where the renderer's output has
+    // more pixels than the window (a high-density display) it is scaled to match.
+    void FitRendererToWindow();
     // The renderer SDL picked ("opengl", "software", ...).
     std::string rendererName() const;
 

@@ -4,9 +4,11 @@
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 
 #include <array>
+#include <memory>
 
 namespace morvik::desktop {
 
@@ -18,17 +20,29 @@ namespace {
 struct KeyRow {
     SDL_Keycode code;
     KeyEvent::Key key;
-    // Held keys repeat; only deleting should, a held Escape must not back out of every screen.
+    // Held keys repeat; only deleting and caret steps should, a held Escape must not back out of
+    // every screen.
     bool repeats;
+    // Only with Ctrl held (Ctrl+A); other keys mean the same with or without it.
+    bool needsControl = false;
 };
 
-constexpr std::array<KeyRow, 5> kKeys = {{
+constexpr std::array<KeyRow, 12> kKeys = {{
     {SDLK_BACKSPACE, KeyEvent::Key::Backspace, true},
+    {SDLK_DELETE, KeyEvent::Key::Delete, true},
     {SDLK_RETURN, KeyEvent::Key::Return, false},
     {SDLK_KP_ENTER, KeyEvent::Key::Return, false},
     {SDLK_ESCAPE, KeyEvent::Key::Back, false},
     {SDLK_AC_BACK, KeyEvent::Key::Back, false},
+    {SDLK_TAB, KeyEvent::Key::Tab, false},
+    {SDLK_LEFT, KeyEvent::Key::Left, true},
+    {SDLK_RIGHT, KeyEvent::Key::Right, true},
+    {SDLK_HOME, KeyEvent::Key::Home, false},
+    {SDLK_END, KeyEvent::Key::End, false},
+    {SDLK_a, KeyEvent::Key::SelectAll, false, true},
 }};
+
+constexpr SDL_Keycode kPasteKey = SDLK_v;
 
 // Fingers are numbered after the mouse's pointer 0.
 int FingerPointer(SDL_FingerID finger) {
@@ -39,11 +53,34 @@ std::optional<HostEvent> Pointer(PointerEvent::Kind kind, float x, float y, int 
     return PointerEvent{kind, {x, y}, pointerId};
 }
 
+// Ctrl+V: the clipboard's text, typed. Nothing when it holds none.
+std::optional<HostEvent> Paste() {
+    std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    if (!text || text.get()[0] == '\0')
+        return std::nullopt;
+    return engine::ui::TextInputEvent{text.get()};
+}
+
 std::optional<HostEvent> Key(const SDL_KeyboardEvent& key) {
+    bool control = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (control && key.keysym.sym == kPasteKey)
+        return key.repeat ? std::nullopt : Paste();
     for (const KeyRow& row : kKeys)
-        if (row.code == key.keysym.sym && (row.repeats || !key.repeat))
-            return KeyEvent{row.key};
+        if (row.code == key.keysym.sym && (row.repeats || !key.repeat) && (control || !row.needsControl))
+            return KeyEvent{row.key, (key.keysym.mod & KMOD_SHIFT) != 0};
     return std::nullopt;
+}
+
+// Wheel notches at the mouse; a "natural" (flipped) wheel is turned back.
+std::optional<HostEvent> Wheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID || (wheel.preciseX == 0 && wheel.preciseY == 0))
+        return std::nullopt;
+    float sign = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    PointerEvent event{PointerEvent::Kind::Scroll,
+                       {static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY)},
+                       0,
+                       {wheel.preciseX * sign, wheel.preciseY * sign}};
+    return event;
 }
 
 std::optional<HostEvent> Window(const SDL_WindowEvent& window) {
@@ -66,10 +103,12 @@ std::optional<HostEvent> InputTranslator::Translate(const SDL_Event& event, engi
         return Pointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
                        x(event.button.x), x(event.button.y), 0);
     case SDL_MOUSEMOTION:
-        // A finger that is not touching does not move.
-        if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK))
+        // Moves without a press are hovering.
+        if (event.motion.which == SDL_TOUCH_MOUSEID)
             return std::nullopt;
         return Pointer(PointerEvent::Kind::Move, x(event.motion.x), x(event.motion.y), 0);
+    case SDL_MOUSEWHEEL:
+        return Wheel(event.wheel);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -120,6 +159,17 @@ void InputTranslator::Deliver(const HostEvent& event) {
         void operator()(const QuitRequested&) const { engine::Application::Quit(); }
     };
     std::visit(Visitor{}, event);
+}
+
+void InputTranslator::FollowFocus() {
+    auto* events = engine::ui::EventSystem::current();
+    bool editing = events && events->focusedInputField();
+    if (editing == static_cast<bool>(SDL_IsTextInputActive()))
+        return;
+    if (editing)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 } // namespace morvik::desktop

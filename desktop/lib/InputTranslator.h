@@ -1,10 +1,11 @@
 #pragma once
 // InputTranslator: what SDL's events mean to the client, as the same input structs the headless test
-// host feeds the engine. The mouse acts as a touch: a left press, moves while held, a release, as
-// pointer 0; fingers are pointers of their own, and the mouse events SDL makes up from touches are
-// dropped so a touch is not seen twice. Typed and pasted text (any script, Persian included) goes to the
-// focused input field; Backspace and Return edit it; Escape and the Android back key are the back key.
-// Main thread only.
+// host feeds the engine. The mouse acts as a touch: a left press, moves, a release, as pointer 0 (moves
+// without a press are hovering); the wheel scrolls at the mouse. Fingers are pointers of their own,
+// and the mouse events SDL makes up from touches are dropped so a touch is not seen twice. Typed text
+// (SDL's text input, so any keyboard layout, Persian included) and Ctrl+V (the clipboard's text) go to
+// the focused input field, as do the caret and deleting keys (with Shift, Ctrl+A); Return submits, Tab
+// and Shift+Tab move the focus; Escape and the Android back key are the back key. Main thread only.
 
 #include "engine/ui/InputEvents.h"
 
@@ -36,6 +37,8 @@ public:
     // Input goes to the event system (dropped when the scenes have none), a new size to Screen and
     // Canvas, a quit to Application.
     static void Deliver(const HostEvent& event);
+    // SDL's text input (and with it the input method) runs while an input field has focus.
+    static void FollowFocus();
 };
 
 } // namespace morvik::desktop

@@ -6,8 +6,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace morvik::engine::ui {
@@ -109,6 +111,7 @@ void EventSystem::OnDisable() {
         Engine::Current().RemoveSystem(m_system);
     m_system = 0;
     m_pointers.clear();
+    Hover(nullptr);
 }
 
 void EventSystem::OnDestroy() {
@@ -161,6 +164,8 @@ void EventSystem::Dispatch(const PointerEvent& event) {
         Press(state, data);
         break;
     case PointerEvent::Kind::Move:
+        if (event.pointerId == 0)
+            Hover(Raycaster::Raycast(event.screenPosition));
         if (state.pressed)
             Move(state, data);
         break;
@@ -168,9 +173,55 @@ void EventSystem::Dispatch(const PointerEvent& event) {
         if (state.pressed)
             Release(state, data);
         break;
+    case PointerEvent::Kind::Scroll:
+        Scroll(event);
+        break;
     case PointerEvent::Kind::Count:
         break;
     }
+}
+
+void EventSystem::Hover(GameObject* hit) {
+    Selectable* next = FindHandler<Selectable>(hit);
+    Selectable* old = m_hovered.Get();
+    m_hovered = Handle<Selectable>(next);
+    if (old && old != next)
+        old->SetHovered(false);
+    // Also when the same one was switched off and on under a still mouse.
+    if (next && !next->hovered())
+        next->SetHovered(true);
+}
+
+void EventSystem::Scroll(const PointerEvent& event) {
+    if (auto* scroll = FindHandler<ScrollRect>(Raycaster::Raycast(event.screenPosition)))
+        scroll->Scroll(event.scrollDelta);
+}
+
+void EventSystem::MoveFocus(bool backwards) {
+    auto fieldsOf = [](Canvas& canvas) {
+        auto fields = canvas.gameObject().GetComponentsInChildren<InputField>();
+        std::erase_if(fields, [](InputField* field) { return !field->IsInteractable(); });
+        return fields;
+    };
+    InputField* current = focusedInputField();
+    std::vector<InputField*> fields;
+    if (Canvas* canvas = current ? current->rectTransform().rootCanvas() : nullptr) {
+        fields = fieldsOf(*canvas);
+    } else if (!current) {
+        std::vector<Canvas*> canvases;
+        Canvas::CollectSorted(canvases);
+        for (auto it = canvases.rbegin(); it != canvases.rend() && fields.empty(); ++it)
+            fields = fieldsOf(**it);
+    }
+    if (fields.empty())
+        return;
+    size_t count = fields.size();
+    size_t index = backwards ? count - 1 : 0;
+    if (auto at = std::find(fields.begin(), fields.end(), current); at != fields.end()) {
+        size_t here = static_cast<size_t>(at - fields.begin());
+        index = (here + (backwards ? count - 1 : 1)) % count;
+    }
+    SetSelected(fields[index]);
 }
 
 void EventSystem::Press(PointerState& state, PointerEventData& data) {
@@ -244,9 +295,8 @@ void EventSystem::Release(PointerState& state, PointerEventData& data) {
 void EventSystem::Dispatch(const KeyEvent& event) {
     InputField* field = focusedInputField();
     switch (event.key) {
-    case KeyEvent::Key::Backspace:
-        if (field)
-            field->Backspace();
+    case KeyEvent::Key::Tab:
+        MoveFocus(event.shift);
         break;
     case KeyEvent::Key::Return:
         if (field && field->lineType() == InputField::LineType::MultiLine)
@@ -263,7 +313,9 @@ void EventSystem::Dispatch(const KeyEvent& event) {
         m_backPressed = true;
         onBack.Invoke();
         break;
-    case KeyEvent::Key::Count:
+    default:
+        if (field)
+            field->ProcessKey(event);
         break;
     }
 }

@@ -9,8 +9,14 @@
 // threshold (in screen pixels) from the press starts a drag on the nearest drag handler of the pressed
 // object; the press then no longer counts as a click. Each pointer id is tracked on its own.
 //
+// The mouse (pointer 0) moving, pressed or not, hovers the nearest Selectable up the chain from the
+// object under it. A wheel turn scrolls the nearest ScrollRect up the chain from the object under it.
+//
 // Keys and text go to the focused InputField. The back key first ends editing of a focused field;
-// otherwise it sets backPressedThisFrame for this frame and calls onBack.
+// otherwise it sets backPressedThisFrame for this frame and calls onBack. Return submits the focused
+// field (a new line in a multi-line one). Tab moves the focus to the next active, interactable input
+// field in tree order within the focused field's canvas (the topmost canvas with one when none has
+// focus), wrapping at the end; Shift+Tab goes backwards.
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -43,6 +49,8 @@ public:
     void SetSelected(Selectable* selectable);
     // The selected input field while it has focus.
     InputField* focusedInputField() const;
+    // The selectable under the mouse, if any.
+    Selectable* hovered() const { return m_hovered.Get(); }
 
     bool backPressedThisFrame() const { return m_backPressed; }
     UiEvent<> onBack;
@@ -74,6 +82,9 @@ private:
     void Press(PointerState& state, PointerEventData& data);
     void Move(PointerState& state, PointerEventData& data);
     void Release(PointerState& state, PointerEventData& data);
+    void Hover(GameObject* hit);
+    void Scroll(const PointerEvent& event);
+    void MoveFocus(bool backwards);
     PointerState& StateOf(int pointerId);
     static void ResetState(PointerState& state);
 
@@ -83,6 +94,7 @@ private:
     std::vector<InputEvent> m_processing;
     std::vector<PointerState> m_pointers;
     Handle<Selectable> m_selected;
+    Handle<Selectable> m_hovered;
     float m_dragThreshold = 10;
     bool m_backPressed = false;
     bool m_duplicate = false;

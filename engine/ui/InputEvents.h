@@ -10,17 +10,22 @@
 namespace morvik::engine::ui {
 
 struct PointerEvent {
-    enum class Kind { Down, Move, Up, Count };
+    // Move without a press is the mouse hovering. Scroll is a wheel turn at the position.
+    enum class Kind { Down, Move, Up, Scroll, Count };
     Kind kind = Kind::Down;
     Vector2 screenPosition{};
     // Mouse: 0. Touch: the finger's id; each finger is its own pointer.
     int pointerId = 0;
+    // Scroll only: wheel notches, x to the right, y away from the player (up).
+    Vector2 scrollDelta{};
 };
 
 struct KeyEvent {
-    // Back is the phone's back key, Escape on a keyboard.
-    enum class Key { Backspace, Return, Back, Count };
+    // Back is the phone's back key, Escape on a keyboard. SelectAll is Ctrl+A.
+    enum class Key { Backspace, Return, Back, Tab, Left, Right, Home, End, Delete, SelectAll, Count };
     Key key = Key::Back;
+    // Shift held: Tab goes backwards, caret keys extend the selection.
+    bool shift = false;
 };
 
 // Text typed or pasted, UTF-8, for the focused input field.

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
+#include "platform/Utf.h"
 
 #include <algorithm>
 #include <string_view>
@@ -75,32 +75,43 @@ void InputField::SetPlaceholder(GameObject* placeholder) {
     UpdateDisplay();
 }
 
-bool InputField::Accepts(char32_t cp, const std::u32string& before) const {
+bool InputField::Accepts(char32_t cp, const std::u32string& text, size_t at) const {
     if (cp == U'\n')
         return m_lineType == LineType::MultiLine;
-    if (cp < 0x20 || cp == 0x7F)
+    if (cp < 0x20 || cp == 0x7F || cp == platform::kReplacementChar)
         return false;
+    char32_t previous = at > 0 ? text[at - 1] : U'\0';
+    char32_t next = at < text.size() ? text[at] : U'\0';
+    bool signFirst = !text.empty() && text.front() == U'-';
     switch (InfoOf(m_contentType).validation) {
     case Validation::None:
         return true;
     case Validation::Integer:
-        return IsDigit(cp) || (cp == U'-' && before.empty());
+        if (cp == U'-')
+            return at == 0 && !signFirst;
+        return IsDigit(cp) && !(at == 0 && signFirst);
     case Validation::Decimal:
-        return IsDigit(cp) || (cp == U'-' && before.empty()) || (cp == U'.' && !Contains(before, U'.'));
+        if (cp == U'-')
+            return at == 0 && !signFirst;
+        if (at == 0 && signFirst)
+            return false;
+        return IsDigit(cp) || (cp == U'.' && !Contains(text, U'.'));
     case Validation::Digits:
         return IsDigit(cp);
     case Validation::Alphanumeric:
         return IsDigit(cp) || IsAsciiLetter(cp);
-    case Validation::Name:
-        if (cp == U' ' || cp == U'\'')
-            return !before.empty() && before.back() != U' ' && before.back() != U'\'';
+    case Validation::Name: {
+        auto isGap = [](char32_t c) { return c == U' ' || c == U'\''; };
+        if (isGap(cp))
+            return previous != U'\0' && !isGap(previous) && !isGap(next);
         // Letters of any script; digits and ASCII signs are not part of a name.
         return IsAsciiLetter(cp) || cp >= 0xC0;
+    }
     case Validation::EmailAddress:
         if (cp == U'@')
-            return !Contains(before, U'@');
+            return !Contains(text, U'@');
         if (cp == U'.')
-            return !before.empty() && before.back() != U'.';
+            return previous != U'\0' && previous != U'.' && next != U'.';
         return IsDigit(cp) || IsAsciiLetter(cp) || kEmailSigns.find(cp) != std::u32string_view::npos;
     case Validation::Count:
         break;
@@ -108,37 +119,74 @@ bool InputField::Accepts(char32_t cp, const std::u32string& before) const {
     return false;
 }
 
-bool InputField::Insert(std::string& text, std::string_view utf8) const {
-    std::u32string current = Utf8Decode(text);
-    size_t before = current.size();
+bool InputField::Insert(std::u32string& text, size_t& at, std::string_view utf8) const {
+    size_t before = text.size();
     size_t limit = static_cast<size_t>(m_characterLimit);
-    for (char32_t cp : Utf8Decode(utf8)) {
-        if (limit > 0 && current.size() >= limit)
+    for (char32_t cp : platform::DecodeUtf8Lossy(utf8)) {
+        if (limit > 0 && text.size() >= limit)
             break;
-        if (Accepts(cp, current))
-            current.push_back(cp);
+        if (Accepts(cp, text, at))
+            text.insert(at++, 1, cp);
     }
-    if (current.size() == before)
-        return false;
-    text = Utf8Encode(current);
-    return true;
+    return text.size() != before;
 }
 
 void InputField::Assign(std::string_view text, bool notify) {
-    std::string next;
-    Insert(next, text);
-    if (next == m_text) {
+    std::u32string next;
+    size_t at = 0;
+    Insert(next, at, text);
+    std::string encoded = platform::EncodeUtf8(next);
+    if (encoded == m_text) {
+        m_caret = std::min(m_caret, next.size());
+        m_anchor = std::min(m_anchor, next.size());
         UpdateDisplay();
         return;
     }
-    m_text = std::move(next);
+    m_text = std::move(encoded);
+    m_caret = m_anchor = next.size();
     Changed(notify);
+}
+
+std::u32string InputField::CodePoints() const {
+    return platform::DecodeUtf8Lossy(m_text);
+}
+
+size_t InputField::Length() const {
+    return CodePoints().size();
+}
+
+InputField::Range InputField::Selection() const {
+    return {std::min(m_caret, m_anchor), std::max(m_caret, m_anchor)};
+}
+
+std::string InputField::selectedText() const {
+    Range range = Selection();
+    std::u32string text = CodePoints();
+    return platform::EncodeUtf8(std::u32string_view(text).substr(range.from, range.to - range.from));
+}
+
+void InputField::SetCaretPosition(size_t position, bool extendSelection) {
+    m_caret = std::min(position, Length());
+    if (!extendSelection)
+        m_anchor = m_caret;
+}
+
+void InputField::SelectAll() {
+    m_anchor = 0;
+    m_caret = Length();
+}
+
+void InputField::Commit(const std::u32string& text, size_t caret) {
+    m_text = platform::EncodeUtf8(text);
+    m_caret = m_anchor = caret;
+    Changed(true);
 }
 
 void InputField::ActivateInputField() {
     if (m_focused || !IsInteractable())
         return;
     m_focused = true;
+    SetCaretPosition(Length());
     if (auto* events = EventSystem::current())
         events->SetSelected(this);
     UpdateDisplay();
@@ -156,18 +204,91 @@ void InputField::Type(std::string_view utf8) {
     if (!IsInteractable())
         return;
     ActivateInputField();
-    std::string next = m_text;
-    if (m_focused && Insert(next, utf8)) {
-        m_text = std::move(next);
-        Changed(true);
+    if (!m_focused)
+        return;
+    std::u32string text = CodePoints();
+    Range range = Selection();
+    text.erase(range.from, range.to - range.from);
+    size_t at = range.from;
+    // Typing nothing that fits leaves the selection in place.
+    if (Insert(text, at, utf8))
+        Commit(text, at);
+}
+
+void InputField::Erase(bool beforeCaret) {
+    if (!m_focused || !IsInteractable())
+        return;
+    std::u32string text = CodePoints();
+    Range range = Selection();
+    if (range.from == range.to) {
+        if (beforeCaret ? m_caret == 0 : m_caret >= text.size())
+            return;
+        range = beforeCaret ? Range{m_caret - 1, m_caret} : Range{m_caret, m_caret + 1};
     }
+    text.erase(range.from, range.to - range.from);
+    Commit(text, range.from);
 }
 
 void InputField::Backspace() {
-    if (!m_focused || !IsInteractable() || m_text.empty())
+    Erase(true);
+}
+
+void InputField::Delete() {
+    Erase(false);
+}
+
+void InputField::MoveCaret(KeyEvent::Key key, bool extendSelection) {
+    size_t length = Length();
+    Text* shown = m_textComponent.Get();
+    bool rightToLeft = shown && shown->rtl();
+    Range range = Selection();
+    size_t caret = m_caret;
+    switch (key) {
+    case KeyEvent::Key::Left:
+    case KeyEvent::Key::Right: {
+        bool forward = (key == KeyEvent::Key::Right) != rightToLeft;
+        if (!extendSelection && range.from != range.to)
+            caret = forward ? range.to : range.from;
+        else if (forward)
+            caret = std::min(caret + 1, length);
+        else if (caret > 0)
+            --caret;
+        break;
+    }
+    case KeyEvent::Key::Home:
+        caret = 0;
+        break;
+    case KeyEvent::Key::End:
+        caret = length;
+        break;
+    default:
         return;
-    m_text = std::string(Utf8DropLast(m_text));
-    Changed(true);
+    }
+    SetCaretPosition(caret, extendSelection);
+}
+
+bool InputField::ProcessKey(const KeyEvent& key) {
+    if (!m_focused || !IsInteractable())
+        return false;
+    switch (key.key) {
+    case KeyEvent::Key::Backspace:
+        Backspace();
+        return true;
+    case KeyEvent::Key::Delete:
+        Delete();
+        return true;
+    case KeyEvent::Key::SelectAll:
+        SelectAll();
+        return true;
+    case KeyEvent::Key::Left:
+    case KeyEvent::Key::Right:
+    case KeyEvent::Key::Home:
+    case KeyEvent::Key::End:
+        MoveCaret(key.key, key.shift);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void InputField::Submit() {
@@ -180,11 +301,8 @@ void InputField::Submit() {
 std::string InputField::DisplayText() const {
     if (!InfoOf(m_contentType).masked)
         return m_text;
-    std::string masked;
-    size_t count = Utf8Length(m_text);
-    for (size_t i = 0; i < count; ++i)
-        Utf8Append(masked, m_asterisk);
-    return masked;
+    size_t count = Length();
+    return platform::EncodeUtf8(std::u32string(count, m_asterisk));
 }
 
 void InputField::OnPointerDown(PointerEventData& event) {

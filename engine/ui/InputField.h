@@ -1,14 +1,25 @@
 #pragma once
 // InputField: a line (or lines) of text a player types into while it has focus.
 //
-// Focus comes from a press on the field (or the first Type); it goes on Submit, on a press elsewhere,
-// on the back key, or DeactivateInputField. onEndEdit is called once each time editing ends that way;
-// disabling the field drops focus without it. Text arrives as a player's keyboard or paste gives it:
-// each code point is checked against the content type and dropped when it does not fit, and nothing
+// Focus comes from a press on the field, from Tab (EventSystem), or from the first Type; it goes on Submit,
+// on a press elsewhere, on the back key, or DeactivateInputField. onEndEdit is called once each time editing
+// ends that way; disabling the field drops focus without it. Text arrives as a player's keyboard or paste
+// gives it: each code point is checked against the content type and dropped when it does not fit, and nothing
 // goes in past characterLimit, counted in code points (0: no limit). The text component shows the
 // text, masked for password types; the placeholder object is shown only while the text is empty.
+// U+FFFD is never taken: it only stands for bytes that were not text, so malformed input is dropped.
+//
+// Caret and selection are counted in code points of the logical text, so a move never splits a
+// UTF-8 sequence. The selection runs between the anchor and the caret. Typing replaces the selection;
+// Backspace and Delete remove it, else the code point before or after the caret. Focus puts the caret
+// at the end. Caret keys follow the field's direction, not each letter's: in a field whose text
+// component is right-to-left, Left goes to the logically next code point and Right to the previous
+// one (reversed from a left-to-right field); Home and End go to the logical start and end in both.
+// With Shift a caret key extends the selection; without, Left or Right on a selection first collapses
+// it to its edge on that side.
 
 #include "engine/Handle.h"
+#include "engine/ui/InputEvents.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -64,10 +75,21 @@ public:
     void ActivateInputField();
     void DeactivateInputField();
 
+    size_t caretPosition() const { return m_caret; }
+    size_t selectionAnchor() const { return m_anchor; }
+    std::string selectedText() const;
+    // Clamped to the text; the anchor moves with the caret unless `extendSelection`.
+    void SetCaretPosition(size_t position, bool extendSelection = false);
+    void SelectAll();
+
     // What a player's keyboard does. Type focuses the field first if it can.
     void Type(std::string_view utf8);
     void Backspace();
+    void Delete();
     void Submit();
+    // The caret, selection and deleting keys; false for keys that are not editing keys (Back, Tab,
+    // Return) or when the field has no focus.
+    bool ProcessKey(const KeyEvent& key);
 
     // The text as the text component shows it (masked for password types).
     std::string DisplayText() const;
@@ -81,10 +103,24 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Range {
+        size_t from;
+        size_t to;
+    };
+
     void Assign(std::string_view text, bool notify);
-    // Appends what fits of `utf8` to `text`; returns whether anything went in.
-    bool Insert(std::string& text, std::string_view utf8) const;
-    bool Accepts(char32_t cp, const std::u32string& before) const;
+    // Inserts what fits of `utf8` into `text` at `at`, moving `at` past it; returns whether anything
+    // went in.
+    bool Insert(std::u32string& text, size_t& at, std::string_view utf8) const;
+    // Whether `cp` may go into `text` at `at`.
+    bool Accepts(char32_t cp, const std::u32string& text, size_t at) const;
+    Range Selection() const;
+    std::u32string CodePoints() const;
+    size_t Length() const;
+    // Removes the selection, or else the code point before (or after) the caret.
+    void Erase(bool beforeCaret);
+    void MoveCaret(KeyEvent::Key key, bool extendSelection);
+    void Commit(const std::u32string& text, size_t caret);
     void Changed(bool notify);
     void UpdateDisplay();
 
@@ -96,6 +132,8 @@ private:
     Handle<Text> m_textComponent;
     Handle<GameObject> m_placeholder;
     bool m_focused = false;
+    size_t m_caret = 0;
+    size_t m_anchor = 0;
 };
 
 } // namespace morvik::engine::ui

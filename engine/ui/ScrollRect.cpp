@@ -147,6 +147,23 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     content->SetAnchoredPosition(position);
 }
 
+void ScrollRect::Scroll(Vector2 notches) {
+    RectTransform* content = m_content.Get();
+    if (!content || !isActiveAndEnabled() || m_dragging)
+        return;
+    // A plain wheel on a sideways list scrolls it too: turning down goes right.
+    if (m_horizontal && !m_vertical)
+        notches = {std::abs(notches.x) > std::abs(notches.y) ? notches.x : -notches.y, 0};
+    EnsureLayout();
+    // The content moves against the view: turning up brings the upper part down into view.
+    Vector2 delta{-notches.x * kWheelStep, -notches.y * kWheelStep};
+    Vector2 position = content->anchoredPosition() + delta;
+    if (m_movementType != MovementType::Unrestricted)
+        position = position + CalculateOffset(ComputeBounds(), delta);
+    m_velocity = {};
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*event*/) {
     m_velocity = {};
 }

@@ -4,7 +4,9 @@
 // The content is a direct child of the viewport (the scroll rect's own rect unless set). Dragging moves
 // it with the pointer; released, it keeps its speed and slows by decelerationRate per second (inertia).
 // Past its edges it is pulled back smoothly (Elastic, with a rubber-band drag), stopped (Clamped), or
-// left (Unrestricted). normalizedPosition is 0..1 per axis: 0 shows the content's left or bottom edge,
+// left (Unrestricted). A wheel turn moves the content kWheelStep per notch, stopping at the edges
+// unless Unrestricted; on a horizontal-only one the plain wheel scrolls sideways too.
+// normalizedPosition is 0..1 per axis: 0 shows the content's left or bottom edge,
 // 1 its right or top edge. Positions and speeds are in the viewport's units; time is unscaled, so
 // scrolling works while the game is paused.
 
@@ -24,6 +26,8 @@ class ScrollRect final : public Component,
                          public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped, Count };
+    // Viewport units a wheel notch moves the content.
+    static constexpr float kWheelStep = 120;
 
     UiEvent<Vector2> onValueChanged;
 
@@ -56,6 +60,9 @@ public:
     float verticalNormalizedPosition() const { return NormalizedAlong(Axis::Vertical); }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedAlong(value, Axis::Horizontal); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedAlong(value, Axis::Vertical); }
+
+    // A wheel turn over it, in notches: x to the right, y away from the player (shows what is above).
+    void Scroll(Vector2 notches);
 
     void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;

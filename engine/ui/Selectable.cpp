@@ -53,6 +53,11 @@ void Selectable::OnPointerUp(PointerEventData& /*event*/) {
     ApplyTint();
 }
 
+void Selectable::SetHovered(bool hovered) {
+    m_hovered = hovered;
+    ApplyTint();
+}
+
 void Selectable::OnSelect() {
     m_selected = true;
 }
@@ -73,6 +78,7 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     m_pressed = false;
+    m_hovered = false;
     if (auto* events = EventSystem::current(); events && m_selected)
         events->SetSelected(nullptr);
     m_selected = false;
@@ -84,7 +90,10 @@ void Selectable::ApplyTint() {
     if (!graphic)
         return;
     bool interactable = m_interactable && CanvasGroup::EffectiveInteractable(gameObject());
-    graphic->SetTint(!interactable ? m_colors.disabled : m_pressed ? m_colors.pressed : m_colors.normal);
+    graphic->SetTint(!interactable ? m_colors.disabled
+                     : m_pressed   ? m_colors.pressed
+                     : m_hovered   ? m_colors.highlighted
+                                   : m_colors.normal);
 }
 
 } // namespace morvik::engine::ui

@@ -2,7 +2,8 @@
 // Selectable: the base of the widgets a player operates (Button, Toggle, Slider, InputField): the
 // interactable flag, the graphic it tints to show its state, and selection by the event system.
 //
-// The tint follows the state: normal, pressed, or disabled (own flag or a CanvasGroup above). Moving a
+// The tint follows the state, first that applies: disabled (own flag or a CanvasGroup above), pressed
+// (held), highlighted (the mouse over it), else normal. Moving a
 // selectable under a different CanvasGroup does not retint it until something changes; call ApplyTint.
 //
 // A selectable reacts only while IsInteractable: its own flag is on, it is live, and every CanvasGroup
@@ -23,6 +24,7 @@ struct ColorBlock {
     Color normal{1, 1, 1, 1};
     Color pressed{0.78f, 0.78f, 0.78f, 1};
     Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    Color highlighted{0.96f, 0.96f, 0.96f, 1};
     constexpr bool operator==(const ColorBlock&) const = default;
 };
 
@@ -40,6 +42,9 @@ public:
     RectTransform& rectTransform() const;
     bool pressed() const { return m_pressed; }
     bool selected() const { return m_selected; }
+    bool hovered() const { return m_hovered; }
+    // Called by the event system when the mouse comes over the widget or leaves it.
+    void SetHovered(bool hovered);
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
@@ -63,6 +68,7 @@ private:
     bool m_interactable = true;
     bool m_pressed = false;
     bool m_selected = false;
+    bool m_hovered = false;
 };
 
 } // namespace morvik::engine::ui

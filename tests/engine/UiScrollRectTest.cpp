@@ -110,4 +110,46 @@ TEST_F(UiScrollRect, InertiaCarriesAFlingAndSlowsDown) {
     EXPECT_GT(changes, 5);
 }
 
+TEST_F(UiScrollRect, TheWheelScrollsTheScrollRectUnderThePointerInStepsUpToItsEdges) {
+    // An item of the list under the view's centre, and a sideways list beside it.
+    test::AddImage(content->gameObject(), "item", {300, 300}, {0, 350});
+    RectTransform& otherView = test::AddRect(canvasObject(), "other", {300, 400}, {400, 0});
+    otherView.gameObject().AddComponent<Image>();
+    RectTransform& wide = test::AddRect(otherView.gameObject(), "wide", {800, 0});
+    wide.SetAnchors({0, 0}, {0, 1});
+    wide.SetPivot({0, 0.5f});
+    auto& sideways = otherView.gameObject().AddComponent<ScrollRect>();
+    sideways.SetContent(&wide);
+    sideways.SetVertical(false);
+    h.Step();
+    auto wheel = [&](Vector2 at, Vector2 notches) {
+        EventSystem::current()->Post(PointerEvent{PointerEvent::Kind::Scroll, at, 0, notches});
+        h.Step();
+    };
+    Vector2 list = view->ScreenRect().center();
+    Vector2 beside = otherView.ScreenRect().center();
+
+    wheel(list, {0, 1});
+    EXPECT_FLOAT_EQ(offset(), 0) << "turning up at the top does nothing";
+    wheel(list, {0, -1});
+    EXPECT_NEAR(offset(), ScrollRect::kWheelStep, 0.01f) << "a notch down through the item scrolls its list";
+    EXPECT_FLOAT_EQ(wide.anchoredPosition().x, 0) << "the other list stays";
+    wheel(list, {0, -10});
+    EXPECT_NEAR(offset(), 600, 0.01f) << "stops at the bottom, with no rubber band";
+    h.Step(30);
+    EXPECT_NEAR(offset(), 600, 0.01f);
+    wheel(list, {0, 0.5f});
+    EXPECT_NEAR(offset(), 600 - ScrollRect::kWheelStep / 2, 0.01f) << "a touchpad's part notch";
+
+    wheel(beside, {0, -1});
+    EXPECT_NEAR(wide.anchoredPosition().x, -ScrollRect::kWheelStep, 0.01f)
+        << "the plain wheel scrolls a sideways list to the right";
+    wheel(beside, {-5, 0});
+    EXPECT_NEAR(wide.anchoredPosition().x, 0, 0.01f) << "and back, to its left edge";
+
+    float before = offset();
+    wheel(view->ScreenRect().center() + Vector2{0, 700}, {0, -1});
+    EXPECT_FLOAT_EQ(offset(), before) << "over no scroll rect nothing moves";
+}
+
 } // namespace

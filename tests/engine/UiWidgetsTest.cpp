@@ -138,4 +138,49 @@ TEST(UiTween, TweensMoveAndFadeWidgets) {
     EXPECT_FLOAT_EQ(image->color().a, 0);
 }
 
+TEST_F(UiWidgets, ButtonsTintWhileHoveredPressedAndDisabled) {
+    Button& play = test::AddButton(canvasObject(), "play", {300, 120}, {0, 200});
+    Button& covered = test::AddButton(canvasObject(), "covered", {300, 120}, {0, -200});
+    test::AddImage(canvasObject(), "cover", {400, 200}, {0, -200});
+    h.Step();
+    const ColorBlock& colours = play.colors();
+    auto tint = [](Button& button) { return button.targetGraphic()->tint(); };
+    auto pointer = [&](PointerEvent::Kind kind, const char* path, int pointerId = 0) {
+        Vector2 at = h.Get(path).GetComponent<RectTransform>()->ScreenRect().center();
+        EventSystem::current()->Post(PointerEvent{kind, at, pointerId});
+        h.Step();
+    };
+    using Kind = PointerEvent::Kind;
+    EXPECT_EQ(tint(play), colours.normal);
+
+    pointer(Kind::Move, "Canvas/play");
+    EXPECT_EQ(tint(play), colours.highlighted) << "the mouse over it";
+    pointer(Kind::Down, "Canvas/play");
+    EXPECT_EQ(tint(play), colours.pressed);
+    pointer(Kind::Move, "Canvas/cover");
+    EXPECT_EQ(tint(play), colours.pressed) << "held, it stays pressed off the button";
+    pointer(Kind::Up, "Canvas/cover");
+    EXPECT_EQ(tint(play), colours.normal);
+    EXPECT_EQ(tint(covered), colours.normal) << "a button under another graphic is not hovered";
+
+    pointer(Kind::Move, "Canvas/play");
+    play.SetInteractable(false);
+    EXPECT_EQ(tint(play), colours.disabled) << "disabled wins over hovered";
+    play.SetInteractable(true);
+    EXPECT_EQ(tint(play), colours.highlighted);
+    play.gameObject().SetActive(false);
+    play.gameObject().SetActive(true);
+    EXPECT_EQ(tint(play), colours.normal) << "switched off, it forgot the mouse";
+    pointer(Kind::Move, "Canvas/play");
+    EXPECT_EQ(tint(play), colours.highlighted) << "until the mouse moves again";
+    pointer(Kind::Move, "Canvas/cover");
+    EXPECT_EQ(tint(play), colours.normal);
+
+    pointer(Kind::Down, "Canvas/play", 3);
+    pointer(Kind::Move, "Canvas/play", 3);
+    EXPECT_EQ(tint(play), colours.pressed) << "a finger presses";
+    pointer(Kind::Up, "Canvas/play", 3);
+    EXPECT_EQ(tint(play), colours.normal) << "but never hovers";
+}
+
 } // namespace
