@@ -37,6 +37,13 @@ Result<Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, std::strin
     return Create(std::move(texture), whole, {0.5f, 0.5f}, std::move(name));
 }
 
+Result<Sprite> Sprite::FromImageBytes(std::span<const uint8_t> bytes, std::string name) {
+    auto texture = Texture::LoadImage(bytes, name);
+    if (!texture)
+        return MakeError(texture.error());
+    return Create(std::shared_ptr<const Texture>(std::move(texture).value()), std::move(name));
+}
+
 PixelRect Sprite::RectFromTop() const {
     return {m_rect.x, m_texture->height() - m_rect.y - m_rect.height, m_rect.width, m_rect.height};
 }

@@ -11,7 +11,9 @@
 #include "engine/Vector2.h"
 #include "platform/Result.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace morvik::engine {
@@ -32,6 +34,8 @@ public:
                                  Vector2 pivot = {0.5f, 0.5f}, std::string name = {});
     // The whole texture, pivot at the centre.
     static Result<Sprite> Create(std::shared_ptr<const Texture> texture, std::string name = {});
+    // The whole of a PNG or JPEG picture, pivot at the centre; bad data is an "ImageCodec: ..." error.
+    static Result<Sprite> FromImageBytes(std::span<const uint8_t> bytes, std::string name = {});
 
     const Texture& texture() const { return *m_texture; }
     const std::shared_ptr<const Texture>& sharedTexture() const { return m_texture; }

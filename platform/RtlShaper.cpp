@@ -144,18 +144,15 @@ std::optional<Tag> ReadTag(std::string_view text) {
         return Tag{false, kCloseTag.size(), 0};
     if (!StartsWithNoCase(text, kOpenTagStart))
         return std::nullopt;
-    uint32_t value = 0;
-    size_t digits = 0;
-    for (size_t i = kOpenTagStart.size(); i < text.size() && digits <= 8; ++i, ++digits) {
-        const int hex = HexDigitValue(text[i]);
-        if (hex < 0)
-            break;
-        value = (value << 4) | static_cast<uint32_t>(hex);
-    }
-    const size_t end = kOpenTagStart.size() + digits;
-    if ((digits != 6 && digits != 8) || end >= text.size() || text[end] != '>')
+    // At most eight digits before the '>', so a stray "<color=#" does not scan the rest of the text.
+    const size_t end = text.substr(0, kOpenTagStart.size() + 9).find('>', kOpenTagStart.size());
+    if (end == std::string_view::npos)
         return std::nullopt;
-    return Tag{true, end + 1, digits == 6 ? (value << 8) | 0xFF : value};
+    const std::optional<uint32_t> rgba =
+        HexRgba(text.substr(kOpenTagStart.size(), end - kOpenTagStart.size()));
+    if (!rgba)
+        return std::nullopt;
+    return Tag{true, end + 1, *rgba};
 }
 
 struct Token {

@@ -1,11 +1,14 @@
 #include "scenes/LoadingScene.h"
 
 #include "engine/Handle.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/LayoutBinder.h"
+#include "engine/ui/LayoutTree.h"
 #include "engine/ui/WidgetBuilders.h"
 #include "game/CRole2Handler.h"
 #include "net/IpPort.h"
-#include "scenes/SceneLook.h"
+#include "scenes/LoadingWidgets.h"
 #include "startup/CAssetsHandler.h"
 #include "startup/CDownloadHandler.h"
 #include "startup/CEventHandler.h"
@@ -13,6 +16,7 @@
 #include "startup/CatalogueHandler.h"
 #include "startup/LoadingSettings.h"
 #include "ui/CameraResolution.h"
+#include "ui/LoadingRotator.h"
 
 namespace morvik::scenes {
 
@@ -22,62 +26,35 @@ using engine::Handle;
 
 namespace {
 
-constexpr Color kBarColour{0.95f, 0.75f, 0.2f, 1};
-constexpr Color kButtonColour{0.55f, 0.12f, 0.12f, 1};
-
-Image& AddBar(GameObject& parent, std::string name, Vector2 size, Vector2 position) {
-    auto& back = AddImage(parent, name + "_back", size, position);
-    back.SetColor({0.2f, 0.2f, 0.25f, 1});
-    auto& bar = AddImage(back.gameObject(), std::move(name), size);
-    bar.SetType(ImageType::Filled);
-    bar.SetFillMethod(FillMethod::Horizontal);
-    bar.SetFillAmount(0);
-    bar.SetColor(kBarColour);
-    return bar;
+// The screen's widgets from its layout file; all null (and logged) when the file or a binding is bad,
+// so the controllers still run, blind, rather than the game stopping.
+LoadingWidgets LoadWidgets(engine::Scene& scene) {
+    auto tree = LayoutTree::Load(kLoadingScreen, scene);
+    if (!tree) {
+        engine::Log::Error(tree.error());
+        return {};
+    }
+    LayoutBinder binder(**tree);
+    LoadingWidgets widgets = BindLoadingWidgets(binder);
+    if (auto bound = binder.Finish(); !bound)
+        engine::Log::Error(bound.error());
+    GameObject& root = (*tree)->gameObject();
+    root.AddComponent<morvik::ui::CameraResolution>()._safeArea = Handle<RectTransform>(widgets.safeArea);
+    if (widgets.obj_Loading)
+        widgets.obj_Loading->AddComponent<morvik::ui::LoadingRotator>();
+    return widgets;
 }
 
-Text& AddLabel(GameObject& parent, std::string name, std::string text, Vector2 size, Vector2 position = {}) {
-    auto& label = AddText(parent, std::move(name), std::move(text), size);
-    label.GetComponent<RectTransform>()->SetAnchoredPosition(position);
-    label.SetRtl(true);
-    label.SetAlignment(Alignment::MiddleCenter);
-    label.SetFontSize(44);
-    return label;
+template <typename T>
+Handle<T> HandleTo(T* target) {
+    return Handle<T>(target);
 }
 
 } // namespace
 
 void BuildLoadingScene(engine::Scene& scene) {
     AddEventSystem(scene);
-    auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
-    GameObject& root = canvas.gameObject();
-    AddImage(root, "img_Background", kReference).SetColor({0.05f, 0.05f, 0.08f, 1});
-    auto& safeArea = AddRect(root, "SafeArea", kReference);
-    safeArea.Stretch();
-    root.AddComponent<morvik::ui::CameraResolution>()._safeArea = Handle<RectTransform>(safeArea);
-
-    auto& bar = AddBar(root, "img_Loading", {800, 40}, {0, -500});
-    auto& log = AddLabel(root, "txt_log", "", {1000, 200}, {0, -620});
-    auto& spinner = AddImage(root, "obj_Loading", {120, 120}, {0, -350});
-    spinner.SetColor(kBarColour);
-
-    auto& tryAgain = AddButton(root, "obj_tryAgain", {420, 130}, {0, -350});
-    tryAgain.GetComponent<Image>()->SetColor(kButtonColour);
-    AddLabel(tryAgain.gameObject(), "txt_tryAgain", "تلاش مجدد", {420, 130});
-    tryAgain.gameObject().SetActive(false);
-
-    auto& update = AddImage(root, "obj_Update", {900, 500}, {0, 100});
-    update.SetColor(kPanelColour);
-    auto& updateButton = AddButton(update.gameObject(), "butt_update", {420, 130}, {0, -150});
-    updateButton.GetComponent<Image>()->SetColor(kButtonColour);
-    AddLabel(updateButton.gameObject(), "txt_update", "دریافت نسخه جدید", {420, 130});
-    update.gameObject().SetActive(false);
-
-    auto& downloader = AddImage(root, "obj_Downloader", {900, 260}, {0, 200});
-    downloader.SetColor(kPanelColour);
-    AddLabel(downloader.gameObject(), "txt_Downloader", "در حال دریافت فایل...", {800, 100}, {0, 50});
-    auto& downloaderBar = AddBar(downloader.gameObject(), "img_DownloaderBar", {760, 30}, {0, -60});
-    downloader.gameObject().SetActive(false);
+    LoadingWidgets widgets = LoadWidgets(scene);
 
     // The loading controller starts before the shared state, which reads what it copies.
     const auto& settings = startup::LoadingSettings::Current();
@@ -89,22 +66,24 @@ void BuildLoadingScene(engine::Scene& scene) {
     loading.contentBase = settings.contentBase;
     loading.sponsorBase = settings.sponsorBase;
     loading.webPage = settings.webPage;
-    loading.img_Loading = Handle<Image>(bar);
-    loading.txt_log = Handle<Text>(log);
-    loading.obj_Loading = Handle<GameObject>(spinner.gameObject());
-    loading.obj_tryAgain = Handle<GameObject>(tryAgain.gameObject());
-    loading.obj_Update = Handle<GameObject>(update.gameObject());
-    loading.obj_Downloader = Handle<GameObject>(downloader.gameObject());
-    loading.img_DownloaderBar = Handle<Image>(downloaderBar);
+    loading.img_Loading = HandleTo(widgets.img_Loading);
+    loading.txt_log = HandleTo(widgets.txt_log);
+    loading.obj_Loading = HandleTo(widgets.obj_Loading);
+    loading.obj_tryAgain = HandleTo(widgets.obj_tryAgain ? &widgets.obj_tryAgain->gameObject() : nullptr);
+    loading.obj_Update = HandleTo(widgets.obj_Update);
+    loading.obj_Downloader = HandleTo(widgets.obj_Downloader);
+    loading.img_DownloaderBar = HandleTo(widgets.img_DownloaderBar);
     Handle<startup::CLoading> controller(loading);
-    tryAgain.onClick.AddListener(loading, [controller] {
-        if (auto* c = controller.Get())
-            c->TryAgain();
-    });
-    updateButton.onClick.AddListener(loading, [controller] {
-        if (auto* c = controller.Get())
-            c->GetLatestVersion();
-    });
+    if (widgets.obj_tryAgain)
+        widgets.obj_tryAgain->onClick.AddListener(loading, [controller] {
+            if (auto* c = controller.Get())
+                c->TryAgain();
+        });
+    if (widgets.butt_update)
+        widgets.butt_update->onClick.AddListener(loading, [controller] {
+            if (auto* c = controller.Get())
+                c->GetLatestVersion();
+        });
 
     scene.CreateObject("IpPort").AddComponent<net::IpPort>();
     scene.CreateObject("CAssetsHandler").AddComponent<startup::CAssetsHandler>();

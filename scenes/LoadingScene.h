@@ -1,6 +1,7 @@
 #pragma once
-// The loading scene (index 0): the progress bar, status line, spinner, try-again button, update panel
-// and download panel, the loading controller, and the process-wide components that survive it.
+// The loading scene (index 0): the screen of resources/screens/loading/loading.json (progress bar, status
+// line, spinner, try-again button, update and download panels) bound into the loading controller, and
+// the process-wide components that survive it.
 
 namespace morvik::engine {
 class Scene;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace morvik::engine {
 class Sprite;
@@ -26,6 +27,8 @@ class Image final : public Graphic {
 public:
     // Owned by the resources, which outlive every widget that shows them.
     const Sprite* sprite = nullptr;
+    // The built-in sprite a layout file asked for; set with no sprite, that sprite is missing.
+    std::string spriteName;
 
     ImageType type() const { return m_type; }
     void SetType(ImageType type) { m_type = type; }

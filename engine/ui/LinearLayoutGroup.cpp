@@ -14,6 +14,13 @@ void LinearLayoutGroup::SetSpacing(float spacing) {
     SetDirty();
 }
 
+void LinearLayoutGroup::SetReverseArrangement(bool reverse) {
+    if (reverse == m_reverse)
+        return;
+    m_reverse = reverse;
+    SetDirty();
+}
+
 void LinearLayoutGroup::SetFlag(Vector2& flags, Axis axis, bool value) {
     float v = value ? 1.0f : 0.0f;
     if (flags[axis] == v)
@@ -102,7 +109,8 @@ void LinearLayoutGroup::SetLayout(Axis axis) {
     if (minSize(axis) != preferredSize(axis))
         minMaxLerp = Clamp01((size - minSize(axis)) / (preferredSize(axis) - minSize(axis)));
 
-    for (RectTransform* child : children) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[m_reverse ? children.size() - 1 - i : i];
         ChildSizes sizes = GetChildSizes(*child, axis);
         float scale = child->localScale()[axis];
         float childSize = Lerp(sizes.min, sizes.preferred, minMaxLerp) + sizes.flexible * flexibleMultiplier;

@@ -4,7 +4,8 @@
 // between its min and preferred size as space allows, then shares any surplus by flexible size;
 // force-expand counts every child as flexible. Children it does not size keep their own size and are
 // aligned inside their cell. The block as a whole is placed by childAlignment when it is smaller
-// than the group.
+// than the group. With reverseArrangement the children are placed in the opposite order, so a
+// horizontal row runs right to left with its first child on the right.
 
 #include "engine/ui/LayoutGroup.h"
 
@@ -22,6 +23,8 @@ public:
     void SetChildControlHeight(bool control) { SetFlag(m_controlSize, Axis::Vertical, control); }
     void SetChildForceExpandWidth(bool expand) { SetFlag(m_forceExpand, Axis::Horizontal, expand); }
     void SetChildForceExpandHeight(bool expand) { SetFlag(m_forceExpand, Axis::Vertical, expand); }
+    bool reverseArrangement() const { return m_reverse; }
+    void SetReverseArrangement(bool reverse);
 
     void CalculateLayoutInput(Axis axis) override;
     void SetLayout(Axis axis) override;
@@ -44,6 +47,7 @@ private:
     float m_spacing = 0;
     Vector2 m_controlSize{1, 1};
     Vector2 m_forceExpand{1, 1};
+    bool m_reverse = false;
 };
 
 } // namespace morvik::engine::ui

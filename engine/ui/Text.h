@@ -42,6 +42,9 @@ public:
     void SetRichText(bool richText);
     bool rtl() const { return m_rtl; }
     void SetRtl(bool rtl);
+    // Whether the text may run past its rect (screen checks flag the texts that do without leave).
+    bool allowOverflow() const { return m_allowOverflow; }
+    void SetAllowOverflow(bool allow) { m_allowOverflow = allow; }
 
     Vector2 PreferredSize() const override;
     void FillCommand(DrawCommand& command) const override;
@@ -62,6 +65,7 @@ private:
     int m_maxSize = 40;
     bool m_richText = true;
     bool m_rtl = false;
+    bool m_allowOverflow = false;
 
     mutable std::string m_shown;
     mutable uint64_t m_shownGeneration = 0;

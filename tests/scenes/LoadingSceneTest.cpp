@@ -4,6 +4,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/CRole2Handler.h"
 #include "net/Envelope.h"
@@ -134,6 +135,10 @@ TEST_F(LoadingRoad, OfflineAsksForTryAgainAndThenRunsTheWholeRoad) {
     test::Click(*h, "Canvas/obj_tryAgain");
     EXPECT_FLOAT_EQ(Fill(), 0.05f);
     EXPECT_TRUE(Shown("Canvas/obj_Loading"));
+    const auto* spinner = h->Get("Canvas/obj_Loading").GetComponent<engine::ui::RectTransform>();
+    const float angle = spinner->rotation();
+    h->Step();
+    EXPECT_NE(spinner->rotation(), angle) << "the spinner turns";
     RunRoad();
     EXPECT_EQ(SceneIndex(), 1);
 }

@@ -1,0 +1,21 @@
+#include "scenes/ScreenBindings.h"
+
+#include "scenes/LoadingWidgets.h"
+
+#include <array>
+
+namespace morvik::scenes {
+
+namespace {
+
+constexpr std::array kBindings = {
+    ScreenBinding{kLoadingScreen, [](engine::ui::LayoutBinder& binder) { BindLoadingWidgets(binder); }},
+};
+
+} // namespace
+
+std::span<const ScreenBinding> ScreenBindings() {
+    return kBindings;
+}
+
+} // namespace morvik::scenes
