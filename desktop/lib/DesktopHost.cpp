@@ -7,6 +7,7 @@
 #include "desktop/lib/InputTranslator.h"
 #include "desktop/lib/OffscreenTarget.h"
 #include "desktop/lib/Screenshot.h"
+#include "desktop/lib/ScriptRunner.h"
 #include "desktop/lib/SdlSubsystems.h"
 #include "desktop/lib/TextHooks.h"
 #include "desktop/lib/TreeDump.h"
@@ -60,6 +61,10 @@ int DesktopHost::Run() {
     m_engine->Quit();
     if (!written) {
         std::fprintf(stderr, "morvik: %s\n", written.error().c_str());
+        return 1;
+    }
+    if (m_script && m_script->state() == ScriptRunner::State::Failed) {
+        std::fprintf(stderr, "morvik: %s\n", m_script->failure().c_str());
         return 1;
     }
     return 0;
@@ -132,7 +137,7 @@ Result<void> DesktopHost::Start() {
         height = m_window->height() > 0 ? m_window->height() : height;
         engine::Log::Info("DesktopHost: drawing with the " + m_window->rendererName() + " renderer");
         SDL_StartTextInput();
-    } else if (!m_options.screenshot.empty()) {
+    } else if (!m_options.screenshot.empty() || !m_options.script.empty()) {
         auto offscreen = OffscreenTarget::Create(width, height);
         if (!offscreen)
             return Error{offscreen.error()};
@@ -141,6 +146,18 @@ Result<void> DesktopHost::Start() {
     InputTranslator::Deliver(WindowResized{width, height});
     if (m_target)
         StartDrawing();
+    if (!m_options.script.empty()) {
+        auto steps = LoadScript(m_options.script);
+        if (!steps)
+            return Error{steps.error()};
+        m_script = std::make_unique<ScriptRunner>(
+            std::move(steps).value(), ScriptServices{[this](const std::filesystem::path& file) {
+                                                         Draw();
+                                                         return Screenshot::Save(m_target->renderer(), file);
+                                                     },
+                                                     m_fonts.get(),
+                                                     {}});
+    }
 
     AudioSetup::Install(m_options.headless);
     scenes::RegisterScenes();
@@ -153,7 +170,7 @@ void DesktopHost::StartDrawing() {
     if (auto file = FontLibrary::FindDefault(); !file) {
         engine::Log::Warning("DesktopHost: DejaVu Sans not found (set " +
                              std::string(FontLibrary::kEnvironmentVariable) + "); texts are not drawn");
-    } else if (auto fonts = FontLibrary::Open(*file); !fonts) {
+    } else if (auto fonts = FontLibrary::Open(*file, FontLibrary::FindPersian()); !fonts) {
         engine::Log::Warning(fonts.error() + "; texts are not drawn");
     } else {
         m_fonts = std::move(fonts).value();
@@ -178,13 +195,16 @@ void DesktopHost::Loop() {
             Draw();
             m_window->Present();
         }
+        if (m_script)
+            m_script->Advance();
         if (!Finished())
             pacer.Wait();
     }
 }
 
 bool DesktopHost::Finished() const {
-    return engine::Application::isQuitting() || (m_options.frames && m_framesRun >= *m_options.frames);
+    return engine::Application::isQuitting() || (m_options.frames && m_framesRun >= *m_options.frames) ||
+           (m_script && m_script->state() != ScriptRunner::State::Running);
 }
 
 void DesktopHost::PumpEvents() {

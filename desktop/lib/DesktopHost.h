@@ -1,9 +1,9 @@
 #pragma once
 // DesktopHost: the `morvik` program's host. It starts the engine on the loading scene, then runs the
 // frame loop at 60 frames a second: SDL events become engine input, the engine runs its frame, the
-// widget trees become a draw list and the renderer draws it in the window. It stops when the window is
-// closed, the game quits, SIGINT/SIGTERM arrive or `--frames` have run, and then writes the
-// screenshot and the tree dump asked for.
+// widget trees become a draw list and the renderer draws it in the window, and a `--script` takes its
+// next step. It stops when the window is closed, the game quits, SIGINT/SIGTERM arrive, `--frames`
+// have run or the script ends, and then writes the screenshot and the tree dump asked for.
 //
 // With `--headless` there is no window and the audio is the null device; frames still run, and a
 // screenshot is drawn by the software renderer into an offscreen surface, so no X server is needed.
@@ -29,6 +29,7 @@ class DesktopWindow;
 class DrawListRenderer;
 class FontLibrary;
 class RenderTarget;
+class ScriptRunner;
 class SdlSubsystems;
 
 class DesktopHost {
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<DrawListRenderer> m_renderer;
     engine::ui::DrawList m_drawList;
+    std::unique_ptr<ScriptRunner> m_script;
 
     uint64_t m_framesRun = 0;
     size_t m_urlsShown = 0;
