@@ -57,6 +57,8 @@ int DesktopHost::Run() {
         return 1;
     }
     Loop();
+    if (m_script)
+        m_script->Stop("the run ended first, after " + std::to_string(m_framesRun) + " frames");
     auto written = WriteOutputs();
     m_engine->Quit();
     if (!written) {

@@ -81,7 +81,8 @@ public:
         engine::ui::DrawListBuilder::Build(m_drawn);
         const auto& commands = m_drawn.commands();
         for (size_t i = 0; i < commands.size(); ++i)
-            m_order.try_emplace(commands[i].objectId, i);
+            if (commands[i].kind != DrawKind::PushClip && commands[i].kind != DrawKind::PopClip)
+                m_order.try_emplace(commands[i].objectId, i);
         std::vector<Rect> clips;
         for (size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& command = commands[i];
@@ -102,7 +103,7 @@ public:
             if (command.kind == DrawKind::Image)
                 CheckSprite(*object, command);
             // An object's first command stands for the widget.
-            if (m_order.at(command.objectId) == i) {
+            if (auto first = m_order.find(command.objectId); first != m_order.end() && first->second == i) {
                 Rect visible = clips.empty() ? command.rect : command.rect.Intersect(clips.back());
                 CheckButton(*object, visible);
                 CheckCover(*object, visible, i);

@@ -68,6 +68,11 @@ ScriptRunner::State ScriptRunner::Advance() {
     return m_state;
 }
 
+void ScriptRunner::Stop(const std::string& why) {
+    if (m_state == State::Running && m_index < m_steps.size())
+        Fail(why);
+}
+
 ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step) {
     switch (step.verb) {
     case ScriptVerb::WaitFor:

@@ -36,6 +36,8 @@ public:
     ScriptRunner(std::vector<ScriptStep> steps, ScriptServices services);
 
     State Advance();
+    // The run ends before the script does (the window closed, --frames ran out): the current step fails.
+    void Stop(const std::string& why);
     State state() const { return m_state; }
     // "script step N (verb): ..." once failed.
     const std::string& failure() const { return m_failure; }

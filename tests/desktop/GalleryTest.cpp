@@ -75,6 +75,12 @@ TEST_F(Gallery, AWaitForATextThatNeverComesFailsAtItsTimeoutSayingWhatWasShown) 
     Outcome run = Run(dir, script);
     ExpectOneLine(run,
                   R"(morvik: script step 2 (waitForText): waited 0.5 s for a text "never shown"; scene )");
+
+    // A run cut short by --frames has not played its script.
+    Outcome cut = test::RunMorvik(dir, {},
+                                  {"--headless", "--frames", "5", "--script", script.string(), "--data",
+                                   (dir / "data").string(), "--content-base", server->BaseUrl()});
+    ExpectOneLine(cut, "morvik: script step 2 (waitForText): the run ended first, after 5 frames");
 }
 
 TEST_F(Gallery, AScriptThatDoesNotParseOrCannotBeReadIsOneLine) {
