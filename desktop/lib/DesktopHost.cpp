@@ -117,6 +117,11 @@ Result<void> DesktopHost::Start() {
 
     if (auto loading = ApplyLoadingSettings(); !loading)
         return loading;
+    // A script that does not read fails before any window opens.
+    Result<std::vector<ScriptStep>> steps = std::vector<ScriptStep>{};
+    if (!m_options.script.empty())
+        if (steps = LoadScript(m_options.script); !steps)
+            return Error{steps.error()};
 
     m_engine = std::make_unique<engine::Engine>();
     TextHooks::InstallShaper();
@@ -149,9 +154,6 @@ Result<void> DesktopHost::Start() {
     if (m_target)
         StartDrawing();
     if (!m_options.script.empty()) {
-        auto steps = LoadScript(m_options.script);
-        if (!steps)
-            return Error{steps.error()};
         m_script = std::make_unique<ScriptRunner>(
             std::move(steps).value(), ScriptServices{[this](const std::filesystem::path& file) {
                                                          Draw();
