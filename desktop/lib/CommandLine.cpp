@@ -57,8 +57,8 @@ struct OptionRow {
     std::function<Result<void>(std::string_view, Options&)> apply;
 };
 
-const std::array<OptionRow, 16>& Rows() {
-    static const std::array<OptionRow, 16> rows = {{
+const std::array<OptionRow, 17>& Rows() {
+    static const std::array<OptionRow, 17> rows = {{
         {"--data", true, "DIR    the persistent data folder",
          [](std::string_view v, Options& o) { return SetPath("--data", v, o.dataDir); }},
         {"--frames", true, "N      quit after N frames",
@@ -80,6 +80,8 @@ const std::array<OptionRow, 16>& Rows() {
          [](std::string_view v, Options& o) { return SetPath("--screenshot", v, o.screenshot); }},
         {"--dump-tree", true, "FILE   write the object trees after the last frame to FILE as JSON",
          [](std::string_view v, Options& o) { return SetPath("--dump-tree", v, o.dumpTree); }},
+        {"--script", true, "FILE   run the player steps in FILE (JSON), then quit; a failing step exits 1",
+         [](std::string_view v, Options& o) { return SetPath("--script", v, o.script); }},
         {"--log-file", true, "FILE   write the log to FILE",
          [](std::string_view v, Options& o) { return SetPath("--log-file", v, o.logFile); }},
         {"--log-level", true, "LEVEL  debug, info, warning or error; switches the log on",

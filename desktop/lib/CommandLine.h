@@ -20,6 +20,7 @@ struct Options {
     int height = 960;
     std::filesystem::path screenshot;
     std::filesystem::path dumpTree;
+    std::filesystem::path script;
     std::filesystem::path logFile;
     std::string logLevel;
     bool help = false;

@@ -7,6 +7,7 @@
 #include "desktop/lib/InputTranslator.h"
 #include "desktop/lib/OffscreenTarget.h"
 #include "desktop/lib/Screenshot.h"
+#include "desktop/lib/ScriptRunner.h"
 #include "desktop/lib/SdlSubsystems.h"
 #include "desktop/lib/SdlUrlHandler.h"
 #include "desktop/lib/TextHooks.h"
@@ -59,10 +60,16 @@ int DesktopHost::Run() {
         return 1;
     }
     Loop();
+    if (m_script)
+        m_script->Stop("the run ended first, after " + std::to_string(m_framesRun) + " frames");
     auto written = WriteOutputs();
     m_engine->Quit();
     if (!written) {
         std::fprintf(stderr, "morvik: %s\n", written.error().c_str());
+        return 1;
+    }
+    if (m_script && m_script->state() == ScriptRunner::State::Failed) {
+        std::fprintf(stderr, "morvik: %s\n", m_script->failure().c_str());
         return 1;
     }
     return 0;
@@ -113,6 +120,11 @@ Result<void> DesktopHost::Start() {
 
     if (auto loading = ApplyLoadingSettings(); !loading)
         return loading;
+    // A script that does not read fails before any window opens.
+    Result<std::vector<ScriptStep>> steps = std::vector<ScriptStep>{};
+    if (!m_options.script.empty())
+        if (steps = LoadScript(m_options.script); !steps)
+            return Error{steps.error()};
 
     m_engine = std::make_unique<engine::Engine>();
     TextHooks::InstallShaper();
@@ -136,7 +148,7 @@ Result<void> DesktopHost::Start() {
         engine::Log::Info("DesktopHost: drawing with the " + m_window->rendererName() + " renderer");
         m_window->FitRendererToWindow();
         engine::Application::SetUrlHandler(std::make_unique<SdlUrlHandler>());
-    } else if (!m_options.screenshot.empty()) {
+    } else if (!m_options.screenshot.empty() || !m_options.script.empty()) {
         auto offscreen = OffscreenTarget::Create(width, height);
         if (!offscreen)
             return Error{offscreen.error()};
@@ -145,6 +157,15 @@ Result<void> DesktopHost::Start() {
     InputTranslator::Deliver(WindowResized{width, height});
     if (m_target)
         StartDrawing();
+    if (!m_options.script.empty()) {
+        m_script = std::make_unique<ScriptRunner>(
+            std::move(steps).value(), ScriptServices{[this](const std::filesystem::path& file) {
+                                                         Draw();
+                                                         return Screenshot::Save(m_target->renderer(), file);
+                                                     },
+                                                     m_fonts.get(),
+                                                     {}});
+    }
 
     AudioSetup::Install(m_options.headless);
     scenes::RegisterScenes();
@@ -157,7 +178,7 @@ void DesktopHost::StartDrawing() {
     if (auto file = FontLibrary::FindDefault(); !file) {
         engine::Log::Warning("DesktopHost: DejaVu Sans not found (set " +
                              std::string(FontLibrary::kEnvironmentVariable) + "); texts are not drawn");
-    } else if (auto fonts = FontLibrary::Open(*file); !fonts) {
+    } else if (auto fonts = FontLibrary::Open(*file, FontLibrary::FindPersian()); !fonts) {
         engine::Log::Warning(fonts.error() + "; texts are not drawn");
     } else {
         m_fonts = std::move(fonts).value();
@@ -181,13 +202,16 @@ void DesktopHost::Loop() {
             Draw();
             m_window->Present();
         }
+        if (m_script)
+            m_script->Advance();
         if (!Finished())
             pacer.Wait();
     }
 }
 
 bool DesktopHost::Finished() const {
-    return engine::Application::isQuitting() || (m_options.frames && m_framesRun >= *m_options.frames);
+    return engine::Application::isQuitting() || (m_options.frames && m_framesRun >= *m_options.frames) ||
+           (m_script && m_script->state() != ScriptRunner::State::Running);
 }
 
 void DesktopHost::PumpEvents() {

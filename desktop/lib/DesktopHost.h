@@ -2,9 +2,10 @@
 // DesktopHost: the `morvik` program's host. It starts the engine on the loading scene, then runs the
 // frame loop at 60 frames a second: SDL events become engine input, the engine runs its frame, the
 // widget trees become a draw list and the renderer draws it in the window, which the player may resize
-// (the canvases scale with it). With a window, pages the game opens go to the desktop's URL handler. It stops
-// when the window is closed, the game quits, SIGINT/SIGTERM arrive or `--frames` have run, and then writes
-// the screenshot and the tree dump asked for.
+// (the canvases scale with it), and a `--script` takes its next step. With a window, pages the game opens
+// go to the desktop's URL handler. It stops when the window is closed, the game quits, SIGINT/SIGTERM
+// arrive, `--frames` have run or the script ends, and then writes the screenshot and the tree dump asked
+// for.
 //
 // With `--headless` there is no window and the audio is the null device; frames still run, and a
 // screenshot is drawn by the software renderer into an offscreen surface, so no X server is needed.
@@ -30,6 +31,7 @@ class DesktopWindow;
 class DrawListRenderer;
 class FontLibrary;
 class RenderTarget;
+class ScriptRunner;
 class SdlSubsystems;
 
 class DesktopHost {
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<DrawListRenderer> m_renderer;
     engine::ui::DrawList m_drawList;
+    std::unique_ptr<ScriptRunner> m_script;
 
     uint64_t m_framesRun = 0;
 };

@@ -217,7 +217,12 @@ TextBlock TextLayout::Lay(std::string_view shown, const engine::ui::TextDraw& dr
         draw.bestFit ? BestFitSize(flat, paragraphs, draw, box, metrics) : std::max(1, draw.fontSize);
     block.lineHeight = metrics.LineHeight(block.fontSize);
 
-    std::vector<Range> lines = WrapAt(flat, paragraphs, block.fontSize, box, metrics).lines;
+    Wrapped wrapped = WrapAt(flat, paragraphs, block.fontSize, box, metrics);
+    std::vector<Range>& lines = wrapped.lines;
+    block.fits = wrapped.fits;
+    for (Range range : lines)
+        block.needed.x = std::max(block.needed.x, flat.Width(range, block.fontSize, metrics));
+    block.needed.y = static_cast<float>(lines.size()) * block.lineHeight;
     size_t room = block.lineHeight > 0
                       ? static_cast<size_t>(std::floor((box.y + kFitSlack) / block.lineHeight))
                       : lines.size();

@@ -41,6 +41,9 @@ struct TextBlock {
     // Top of the first line in the rect, from the vertical alignment.
     float top = 0;
     std::vector<TextLine> lines;
+    // Whether every wrapped line fits the rect's width and all of them its height; what they need.
+    bool fits = true;
+    engine::ui::Vector2 needed{};
 };
 
 class TextLayout {

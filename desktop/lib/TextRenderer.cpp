@@ -2,9 +2,7 @@
 
 #include "desktop/lib/FontLibrary.h"
 #include "desktop/lib/ImageRenderer.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "desktop/lib/TextScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +32,7 @@ engine::ui::Color UnpackRgba(uint32_t rgba) {
 size_t TextRenderer::KeyHash::operator()(const TextureKey& key) const {
     size_t seed = std::hash<std::string>{}(key.text);
     seed = Combine(seed, static_cast<size_t>(key.fontSize));
+    seed = Combine(seed, static_cast<size_t>(key.face));
     return Combine(seed, key.rgb);
 }
 
@@ -47,30 +46,6 @@ size_t TextRenderer::KeyHash::operator()(const LayoutKey& key) const {
 
 TextRenderer::TextRenderer(SDL_Renderer& renderer, FontLibrary& fonts)
     : m_renderer(renderer), m_fonts(fonts) {}
-
-float TextRenderer::ScaleOf(const DrawCommand& command) {
-    if (!engine::Engine::Exists())
-        return 1;
-    engine::GameObject* object = engine::Engine::Current().ResolveObject(command.objectId);
-    auto* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (!rect)
-        return 1;
-    engine::ui::Rect own = rect->rect();
-    if (own.height > 0)
-        return command.rect.height / own.height;
-    return own.width > 0 ? command.rect.width / own.width : 1;
-}
-
-engine::ui::TextDraw TextRenderer::OnScreen(const engine::ui::TextDraw& draw, float scale) {
-    auto scaled = [scale](int size) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
-    };
-    engine::ui::TextDraw screen = draw;
-    screen.fontSize = scaled(draw.fontSize);
-    screen.minSize = scaled(draw.minSize);
-    screen.maxSize = scaled(draw.maxSize);
-    return screen;
-}
 
 const TextBlock& TextRenderer::LayoutOf(const DrawCommand& command, const engine::ui::TextDraw& draw) {
     // Whole pixels in the key: a rect that drifts by a fraction lays out the same.
@@ -90,16 +65,16 @@ const TextBlock& TextRenderer::LayoutOf(const DrawCommand& command, const engine
     return m_layouts.Insert(std::move(key), std::move(block));
 }
 
-const TextRenderer::Rendered* TextRenderer::RenderedPiece(const std::string& text, int fontSize,
-                                                          uint32_t rgb) {
-    TextureKey key{text, fontSize, rgb};
+const TextRenderer::Rendered* TextRenderer::RenderedPiece(std::string_view text, int fontSize, uint32_t rgb,
+                                                          int face) {
+    TextureKey key{std::string(text), fontSize, rgb, face};
     if (const Rendered* found = m_textures.Find(key))
         return found->texture ? found : nullptr;
     Rendered rendered;
-    if (TTF_Font* font = m_fonts.At(fontSize)) {
+    if (TTF_Font* font = m_fonts.At(fontSize, static_cast<FontLibrary::Face>(face))) {
         SDL_Color colour{static_cast<Uint8>(rgb >> 24), static_cast<Uint8>(rgb >> 16),
                          static_cast<Uint8>(rgb >> 8), 255};
-        SdlSurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
+        SdlSurfacePtr surface(TTF_RenderUTF8_Blended(font, key.text.c_str(), colour));
         if (surface) {
             rendered.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
             rendered.width = surface->w;
@@ -117,7 +92,7 @@ const TextRenderer::Rendered* TextRenderer::RenderedPiece(const std::string& tex
 void TextRenderer::Draw(const DrawCommand& command) {
     if (command.text.text.empty())
         return;
-    const TextBlock& block = LayoutOf(command, OnScreen(command.text, ScaleOf(command)));
+    const TextBlock& block = LayoutOf(command, TextScale::OnScreen(command.text, TextScale::Of(command)));
     float y = command.rect.y + block.top;
     for (const TextLine& line : block.lines) {
         float x = command.rect.x + line.x;
@@ -125,11 +100,18 @@ void TextRenderer::Draw(const DrawCommand& command) {
             // A colour tag replaces the widget's colour; the group alpha applies to both.
             engine::ui::Color colour = piece.rgba ? UnpackRgba(*piece.rgba) : command.color;
             SDL_Color sdl = ImageRenderer::ColourOf(colour, command.alpha);
-            const Rendered* rendered =
-                sdl.a > 0 ? RenderedPiece(piece.text, block.fontSize, PackRgb(sdl)) : nullptr;
-            if (rendered) {
+            float runX = x;
+            // Each face's run is its own texture, moved onto the main face's baseline.
+            for (const FontLibrary::Run& run :
+                 sdl.a > 0 ? m_fonts.Runs(piece.text) : std::vector<FontLibrary::Run>{}) {
+                const Rendered* rendered =
+                    RenderedPiece(run.text, block.fontSize, PackRgb(sdl), static_cast<int>(run.face));
+                if (!rendered)
+                    continue;
                 SDL_SetTextureAlphaMod(rendered->texture.get(), sdl.a);
-                SDL_FRect to{x, y, static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+                float shift = static_cast<float>(m_fonts.BaselineShift(block.fontSize, run.face));
+                SDL_FRect to{runX, y + shift, static_cast<float>(rendered->width),
+                             static_cast<float>(rendered->height)};
                 if (command.rotation == 0) {
                     SDL_RenderCopyF(&m_renderer, rendered->texture.get(), nullptr, &to);
                 } else {
@@ -137,6 +119,7 @@ void TextRenderer::Draw(const DrawCommand& command) {
                     SDL_RenderCopyExF(&m_renderer, rendered->texture.get(), nullptr, &to, -command.rotation,
                                       &centre, SDL_FLIP_NONE);
                 }
+                runX += static_cast<float>(rendered->width);
             }
             x += piece.width;
         }

@@ -1,10 +1,10 @@
 #pragma once
 // TextRenderer: draws the Text commands of a draw list with SDL_ttf. The shown text is laid out in its
 // rect (TextLayout: colour tags, line breaks, wrapping, alignment, best fit) and each coloured piece is
-// drawn from a texture rendered once and kept by (text, size, colour); layouts are kept by what they
-// depend on. Both caches are bounded, so texts that change every frame (a countdown) do not pile up.
-// Pieces turn with the command about its pivot; sizes scale with the canvas. Main thread only; lives no
-// longer than its renderer and fonts.
+// drawn, a run per face, from a texture rendered once and kept by (text, size, colour, face); layouts are
+// kept by what they depend on. Both caches are bounded, so texts that change every frame (a countdown) do not
+// pile up. Pieces turn with the command about its pivot; sizes scale with the canvas. Main thread only; lives
+// no longer than its renderer and fonts.
 
 #include "desktop/lib/LruCache.h"
 #include "desktop/lib/SdlTypes.h"
@@ -36,6 +36,8 @@ private:
         int fontSize = 0;
         // 0xRRGGBB00: glyphs are rendered opaque; alpha is applied when drawn.
         uint32_t rgb = 0;
+        // A FontLibrary::Face.
+        int face = 0;
         bool operator==(const TextureKey&) const = default;
     };
     struct LayoutKey {
@@ -55,14 +57,9 @@ private:
         int height = 0;
     };
 
-    // Font sizes are in canvas units; on screen they scale as the text's rect does (the canvas scaler,
-    // the local scales above it). The command does not carry that scale, so it is read off the rect:
-    // the drawn height over the widget's own.
-    static float ScaleOf(const engine::ui::DrawCommand& command);
-    static engine::ui::TextDraw OnScreen(const engine::ui::TextDraw& draw, float scale);
     const TextBlock& LayoutOf(const engine::ui::DrawCommand& command, const engine::ui::TextDraw& draw);
     // nullptr when SDL_ttf cannot render the piece.
-    const Rendered* RenderedPiece(const std::string& text, int fontSize, uint32_t rgb);
+    const Rendered* RenderedPiece(std::string_view text, int fontSize, uint32_t rgb, int face);
 
     SDL_Renderer& m_renderer;
     FontLibrary& m_fonts;

@@ -1,64 +1,21 @@
 // Runs the real `morvik` program, as scripts and people do.
-#include "platform/ImageCodec.h"
-#include "tests/support/TempDir.h"
+#include "tests/desktop/ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using morvik::test::DecodeFile;
+using morvik::test::Outcome;
+using morvik::test::ReadFile;
+using morvik::test::RunMorvik;
 using morvik::test::TempDir;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// `prefix` runs before the program (xvfb-run); `timeout` makes sure no run outlives the test.
-Outcome RunMorvik(const TempDir& dir, const std::vector<std::string>& prefix,
-                  const std::vector<std::string>& args) {
-    std::string command = "timeout -k 5 60";
-    for (const auto& part : prefix)
-        command += " " + Quote(part);
-    command += " " + Quote(MORVIK_PROGRAM);
-    for (const auto& arg : args)
-        command += " " + Quote(arg);
-    command += " >" + Quote((dir / "out.txt").string()) + " 2>" + Quote((dir / "err.txt").string());
-    int raw = std::system(command.c_str());
-    Outcome outcome;
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = ReadFile(dir / "out.txt");
-    outcome.err = ReadFile(dir / "err.txt");
-    return outcome;
-}
-
-morvik::Result<morvik::platform::DecodedImage> DecodeFile(const std::filesystem::path& file) {
-    std::string bytes = ReadFile(file);
-    return morvik::platform::DecodeImage(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-}
 
 bool HaveXvfbRun() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;

@@ -26,7 +26,8 @@ RenderTest::RenderTest() {
     auto file = desktop::FontLibrary::FindDefault();
     EXPECT_TRUE(file) << "DejaVu Sans is installed by scripts/packages.txt";
     if (file) {
-        auto opened = desktop::FontLibrary::Open(*file);
+        // The faces the program draws with: Persian runs in Noto Sans Arabic when it is installed.
+        auto opened = desktop::FontLibrary::Open(*file, desktop::FontLibrary::FindPersian());
         EXPECT_TRUE(opened) << opened.error();
         fonts = std::move(opened).value();
         desktop::TextHooks::InstallMeasurer(*fonts);

@@ -282,15 +282,24 @@ TEST_F(Renderer, PersianLabelDrawsInsideItsRectOnly) {
     // The ink spans the shaped text's width, centred in the rect.
     int minX = INT_MAX;
     int maxX = INT_MIN;
+    int minY = INT_MAX;
+    int maxY = INT_MIN;
     for (int y = box.y; y < box.y + box.height; ++y)
         for (int x = box.x; x < box.x + box.width; ++x)
             if (Lit(At(picture, x, y))) {
                 minX = std::min(minX, x);
                 maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
             }
     float width = fonts->Width(label.shownText(), 36);
     EXPECT_NEAR(maxX - minX + 1, width, 8);
     EXPECT_NEAR((minX + maxX) / 2.0, box.x + box.width / 2.0, 5);
+    // Whichever face draws the letters, they stand on the line's baseline: nothing above the line, and
+    // only the deeper Persian descenders (a fifth of an em at most) below it.
+    float lineTop = static_cast<float>(box.y) + (static_cast<float>(box.height) - fonts->LineHeight(36)) / 2;
+    EXPECT_GE(minY, lineTop - 2);
+    EXPECT_LE(maxY, lineTop + fonts->LineHeight(36) + 36 / 5);
 }
 
 TEST_F(Renderer, TextSizesScaleWithTheCanvas) {

@@ -1,0 +1,95 @@
+// The gallery's scripts, run headless by the real program against the local server: each must pass,
+// screen checks included, and write its pictures. Then the ways a script fails, each one line.
+#include "desktop/lib/ScriptStep.h"
+#include "devserver/DevServer.h"
+#include "tests/desktop/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace morvik;
+using test::Outcome;
+using test::TempDir;
+
+std::filesystem::path GalleryDir() {
+    return std::filesystem::path(MORVIK_TEST_DATA_DIR).parent_path().parent_path() / "desktop" / "gallery";
+}
+
+std::vector<std::filesystem::path> GalleryScripts() {
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(GalleryDir()))
+        if (entry.path().extension() == ".json")
+            scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
+}
+
+struct Gallery : ::testing::Test {
+    void SetUp() override {
+        auto started = devserver::DevServer::Start({});
+        ASSERT_TRUE(started) << started.error();
+        server = std::move(started).value();
+    }
+    Outcome Run(const TempDir& dir, const std::filesystem::path& script) {
+        return test::RunMorvik(dir, {},
+                               {"--headless", "--script", script.string(), "--data", (dir / "data").string(),
+                                "--content-base", server->BaseUrl(), "--sponsor-base", server->BaseUrl()});
+    }
+    static void ExpectOneLine(const Outcome& run, std::string_view start) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+};
+
+TEST_F(Gallery, EveryScriptWalksItsScreensAndPassesTheScreenChecks) {
+    auto scripts = GalleryScripts();
+    ASSERT_FALSE(scripts.empty()) << GalleryDir();
+    for (const auto& script : scripts) {
+        auto steps = desktop::LoadScript(script);
+        ASSERT_TRUE(steps) << steps.error();
+        TempDir dir;
+        Outcome run = Run(dir, script);
+        ASSERT_EQ(run.status, 0) << script << ": " << run.err;
+        for (const auto& step : *steps) {
+            if (step.verb != desktop::ScriptVerb::Screenshot)
+                continue;
+            auto picture = test::DecodeFile(dir / step.subject);
+            ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
+            EXPECT_EQ(picture->width, 540);
+        }
+    }
+}
+
+TEST_F(Gallery, AWaitForATextThatNeverComesFailsAtItsTimeoutSayingWhatWasShown) {
+    TempDir dir;
+    auto script = dir.Write("never.json", R"([
+        {"waitFor": "Canvas/img_Loading_back/img_Loading"},
+        {"waitForText": "never shown", "timeout": 0.5}])");
+    Outcome run = Run(dir, script);
+    ExpectOneLine(run,
+                  R"(morvik: script step 2 (waitForText): waited 0.5 s for a text "never shown"; scene )");
+
+    // A run cut short by --frames has not played its script.
+    Outcome cut = test::RunMorvik(dir, {},
+                                  {"--headless", "--frames", "5", "--script", script.string(), "--data",
+                                   (dir / "data").string(), "--content-base", server->BaseUrl()});
+    ExpectOneLine(cut, "morvik: script step 2 (waitForText): the run ended first, after 5 frames");
+}
+
+TEST_F(Gallery, AScriptThatDoesNotParseOrCannotBeReadIsOneLine) {
+    TempDir dir;
+    ExpectOneLine(Run(dir, dir.Write("broken.json", R"([{"click": "Canvas/a"},)")),
+                  "morvik: script: not valid JSON: ");
+    ExpectOneLine(Run(dir, dir.Write("verb.json", R"([{"tap": "Canvas/a"}])")),
+                  "morvik: script: step 1 has no verb");
+    ExpectOneLine(Run(dir, dir / "missing.json"), "morvik: script: cannot read ");
+}
+
+} // namespace

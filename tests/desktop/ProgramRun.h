@@ -1,0 +1,27 @@
+#pragma once
+// Running the real `morvik` program from a test, as scripts and people do, and reading what it wrote.
+
+#include "platform/ImageCodec.h"
+#include "platform/Result.h"
+#include "tests/support/TempDir.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvik::test {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& file);
+// Runs in `dir` (its out.txt and err.txt keep the output); `prefix` runs before the program
+// (xvfb-run); a time limit makes sure no run outlives the test.
+Outcome RunMorvik(const TempDir& dir, const std::vector<std::string>& prefix,
+                  const std::vector<std::string>& args);
+Result<platform::DecodedImage> DecodeFile(const std::filesystem::path& file);
+
+} // namespace morvik::test
