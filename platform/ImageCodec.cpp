@@ -49,10 +49,17 @@ uint32_t ReadBigEndian32(const uint8_t* at) {
 
 // Chunks on which libpng's simplified reader converts colours or alpha; stb_image ignores them, so a file
 // with any of them goes to libpng. An sRGB chunk alone changes nothing in eight-bit output (libpng's own
-// writer adds one to every file). Colour-key tRNS is left to libpng too; only a palette's is taken.
+// writer adds one to every file). Colour-key tRNS is left to libpng too; only a palette's is taken, and
+// only a palette of all 256 entries, since stb_image reads stray memory for an index past the end.
 constexpr std::array<std::string_view, 5> kConvertingChunks = {"gAMA", "cHRM", "iCCP", "sBIT", "CgBI"};
 constexpr std::array<std::string_view, 4> kCriticalChunks = {"IHDR", "PLTE", "IDAT", "IEND"};
 constexpr uint8_t kPaletteColourType = 3;
+constexpr uint32_t kFullPaletteBytes = 256 * 3;
+
+bool IsChunkName(std::string_view name) {
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
 
 template <size_t N>
 bool Holds(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -68,7 +75,7 @@ bool PlainEightBitPng(std::span<const uint8_t> bytes) {
         return false;
     size_t at = kPngSignature.size();
     bool palette = false;
-    bool sawPalette = false;
+    bool sawFullPalette = false;
     bool sawData = false;
     bool dataEnded = false;
     for (bool first = true;; first = false) {
@@ -85,7 +92,7 @@ bool PlainEightBitPng(std::span<const uint8_t> bytes) {
         const uint8_t* data = type + 4;
         at += 12 + length;
 
-        if (first != (name == "IHDR"))
+        if (!IsChunkName(name) || first != (name == "IHDR"))
             return false;
         if (name == "IHDR") {
             // Eight bits a sample, deflate, adaptive filtering; either interlace.
@@ -93,13 +100,13 @@ bool PlainEightBitPng(std::span<const uint8_t> bytes) {
                 return false;
             palette = data[9] == kPaletteColourType;
         } else if (name == "PLTE") {
-            sawPalette = true;
+            sawFullPalette = length == kFullPaletteBytes;
         } else if (name == "IDAT") {
             if (dataEnded)
                 return false;
             sawData = true;
         } else if (name == "IEND") {
-            return sawData && (sawPalette || !palette);
+            return sawData && (sawFullPalette || !palette);
         } else if (Holds(kConvertingChunks, name) || (name == "tRNS" && !palette)) {
             return false;
         } else if ((type[0] & 0x20) == 0 && !Holds(kCriticalChunks, name)) {

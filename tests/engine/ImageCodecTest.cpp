@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -313,6 +314,21 @@ std::vector<uint8_t> WithChunk(const std::vector<uint8_t>& png, const char* type
     return out;
 }
 
+// A four-pixel palette image whose palette has two entries and whose last two pixels index past them.
+std::vector<uint8_t> ShortPalettePng() {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    AppendChunk(png, "IHDR", {0, 0, 0, 4, 0, 0, 0, 1, 8, 3, 0, 0, 0});
+    AppendChunk(png, "PLTE", {255, 0, 0, 0, 0, 255});
+    const std::vector<uint8_t> row = {0, 0, 1, 5, 200};
+    std::vector<uint8_t> packed(compressBound(row.size()));
+    uLongf packedSize = packed.size();
+    compress(packed.data(), &packedSize, row.data(), row.size());
+    packed.resize(packedSize);
+    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
 DecodedImage Art(int width, int height, bool noisy) {
     test::PixelArt art(width, height);
     art.FillRect(1, 1, width / 2, height / 2, test::Rgba{200, 40, 30});
@@ -354,6 +370,7 @@ TEST(ImageCodec, PngPixelsEqualLibpngsForEveryLayoutAndChunk) {
         {"colour key", WithChunk(rgb, "tRNS", {0, 200, 0, 40, 0, 30})},
         {"significant bits", WithChunk(EncodePng(art).value(), "sBIT", {5, 6, 5, 8})},
         {"gamma 1.0 beside sRGB", WithChunk(EncodePng(gradient).value(), "gAMA", {0, 1, 0x86, 0xA0}, true)},
+        {"palette shorter than its indices", ShortPalettePng()},
         // One both ignore.
         {"text", WithChunk(EncodePng(art).value(), "tEXt", {'a', 0, 'b'})},
     };
