@@ -346,6 +346,18 @@ DecodedImage Art(int width, int height, bool noisy) {
     return art.image();
 }
 
+// DecodeImage gives what libpng alone gives.
+void ExpectAsLibpng(const std::vector<uint8_t>& bytes) {
+    ASSERT_FALSE(bytes.empty());
+    auto reference = platform::DecodePngWithLibpng(bytes);
+    ASSERT_TRUE(reference.ok()) << reference.error();
+    auto decoded = DecodeImage(bytes);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    EXPECT_EQ(decoded->width, reference->width);
+    EXPECT_EQ(decoded->height, reference->height);
+    EXPECT_TRUE(decoded->rgba == reference->rgba);
+}
+
 TEST(ImageCodec, PngPixelsEqualLibpngsForEveryLayoutAndChunk) {
     const DecodedImage gradient = Gradient(33, 17);
     const DecodedImage art = Art(120, 40, false);
@@ -376,14 +388,7 @@ TEST(ImageCodec, PngPixelsEqualLibpngsForEveryLayoutAndChunk) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_FALSE(c.bytes.empty());
-        auto reference = platform::DecodePngWithLibpng(c.bytes);
-        ASSERT_TRUE(reference.ok()) << reference.error();
-        auto decoded = DecodeImage(c.bytes);
-        ASSERT_TRUE(decoded.ok()) << decoded.error();
-        EXPECT_EQ(decoded->width, reference->width);
-        EXPECT_EQ(decoded->height, reference->height);
-        EXPECT_TRUE(decoded->rgba == reference->rgba);
+        ExpectAsLibpng(c.bytes);
     }
 }
 
@@ -396,12 +401,7 @@ TEST(ImageCodec, CommittedPicturesDecodeAsLibpngDecodesThem) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                          std::istreambuf_iterator<char>()};
-        auto reference = platform::DecodePngWithLibpng(bytes);
-        ASSERT_TRUE(reference.ok()) << reference.error();
-        auto decoded = DecodeImage(bytes);
-        ASSERT_TRUE(decoded.ok()) << decoded.error();
-        EXPECT_EQ(decoded->width, reference->width);
-        EXPECT_TRUE(decoded->rgba == reference->rgba);
+        ExpectAsLibpng(bytes);
         ++pictures;
     }
     EXPECT_GE(pictures, 9u) << "the item sheets at least";
