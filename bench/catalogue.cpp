@@ -217,10 +217,12 @@ void BM_DecodeOneSheet(benchmark::State& state) {
 
 } // namespace
 
+// The single-sheet figures first: after the catalogue runs have held and freed a gigabyte of pixels, every
+// fresh allocation pays for page faults again and the per-sheet numbers mostly show that.
+BENCHMARK(BM_DecodeAndCutOneSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeOneSheet)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatalogueFromCacheWithoutDecoding)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogueFromCacheWithDecoding)
     ->ArgsProduct({{0, 1}, {1, 8}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeAndCutOneSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecodeOneSheet)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
