@@ -1,6 +1,8 @@
 // Loading an item catalogue of 1,000 entries whose files are all in the cache already: target under
-// 50 ms for the walk (catalogue text, names, cache files, frames) without image decoding. Decoding and
-// cutting are measured on their own, per sheet and as part of the whole Check.
+// 50 ms for the walk (catalogue text, names, cache files, frames) without image decoding, and under
+// 0.5 s for the whole Check with decoding and cutting on 8 cores (decoded ahead by 8 workers), shown
+// beside one worker and as a multiple of the walk alone. Decoding is also measured per sheet, by libpng
+// alone and by the codec's choice.
 #include "engine/Component.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -17,6 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,9 +115,12 @@ private:
     fs::path m_folder;
 };
 
-void BM_CatalogueFromCacheWithoutDecoding(benchmark::State& state) {
-    Setup setup(state.range(0) != 0);
-    size_t bytes = 0;
+// The cache walk alone: every file read and handed over, nothing decoded. Returns the frames it took.
+int RunWalk(Setup& setup, startup::ContentCache& cache) {
+    return setup.Run(cache.Load(setup.json));
+}
+
+startup::CatalogueFormat WalkFormat(size_t& bytes) {
     startup::CatalogueFormat kind;
     kind.folder = "Items";
     kind.wrapperKey = "items";
@@ -128,10 +135,16 @@ void BM_CatalogueFromCacheWithoutDecoding(benchmark::State& state) {
         };
         return std::vector<startup::CatalogueFile>{std::move(file)};
     };
-    startup::ContentCache cache(std::move(kind));
+    return kind;
+}
+
+void BM_CatalogueFromCacheWithoutDecoding(benchmark::State& state) {
+    Setup setup(state.range(0) != 0);
+    size_t bytes = 0;
+    startup::ContentCache cache(WalkFormat(bytes));
     int frames = 0;
     for (auto _ : state)
-        frames = setup.Run(cache.Load(setup.json));
+        frames = RunWalk(setup, cache);
     if (cache.counts().fromCache != kEntries)
         state.SkipWithError("not every file came from the cache");
     state.counters["frames"] = frames;
@@ -139,10 +152,24 @@ void BM_CatalogueFromCacheWithoutDecoding(benchmark::State& state) {
     state.SetLabel("1,000 entries, the cache walk alone");
 }
 
+// Args: noisy sheets, decoding workers.
 void BM_CatalogueFromCacheWithDecoding(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Setup setup(state.range(0) != 0);
+    const auto threads = static_cast<size_t>(state.range(1));
+    // The walk alone over the same folder, its best of three, for the ratio.
+    size_t bytes = 0;
+    startup::ContentCache walk(WalkFormat(bytes));
+    double walkSeconds = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        RunWalk(setup, walk);
+        walkSeconds = std::min(walkSeconds, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+
     GameObject* object = nullptr;
     size_t loaded = 0;
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (object)
@@ -151,13 +178,19 @@ void BM_CatalogueFromCacheWithDecoding(benchmark::State& state) {
         startup::CAssetsHandler::Assets = nullptr;
         object = &setup.engine.activeScene().CreateObject("assets");
         auto& assets = object->AddComponent<startup::CAssetsHandler>();
+        assets.decodeThreads = threads;
         state.ResumeTiming();
+        const auto start = Clock::now();
         setup.Run(assets.Check(setup.json));
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
         loaded = assets.lastCounts()->fromCache;
     }
     if (loaded != kEntries)
         state.SkipWithError("not every file came from the cache");
-    state.SetLabel("1,000 entries, CAssetsHandler::Check with decoding and cutting");
+    state.counters["walk_ms"] = walkSeconds * 1000;
+    state.counters["x_walk"] = seconds / static_cast<double>(state.iterations()) / walkSeconds;
+    state.SetLabel("1,000 entries, CAssetsHandler::Check with decoding and cutting, " +
+                   std::to_string(threads) + (threads == 1 ? " worker" : " workers"));
 }
 
 void BM_DecodeAndCutOneSheet(benchmark::State& state) {
@@ -171,8 +204,25 @@ void BM_DecodeAndCutOneSheet(benchmark::State& state) {
     state.SetLabel("one 1200x200 house sheet");
 }
 
+// Args: noisy, decoder (0 libpng alone, 1 the codec's choice).
+void BM_DecodeOneSheet(benchmark::State& state) {
+    const std::vector<uint8_t> sheet = HouseSheet(state.range(0) != 0);
+    const bool libpng = state.range(1) == 0;
+    for (auto _ : state) {
+        auto image = libpng ? platform::DecodePngWithLibpng(sheet) : platform::DecodeImage(sheet);
+        benchmark::DoNotOptimize(image);
+    }
+    state.SetLabel(libpng ? "libpng" : "DecodeImage");
+}
+
 } // namespace
 
-BENCHMARK(BM_CatalogueFromCacheWithoutDecoding)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CatalogueFromCacheWithDecoding)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The single-sheet figures first: after the catalogue runs have held and freed a gigabyte of pixels, every
+// fresh allocation pays for page faults again and the per-sheet numbers mostly show that.
 BENCHMARK(BM_DecodeAndCutOneSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeOneSheet)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CatalogueFromCacheWithoutDecoding)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueFromCacheWithDecoding)
+    ->ArgsProduct({{0, 1}, {1, 8}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #pragma once
 // Image decoding and encoding for textures and screenshots: PNG and JPEG bytes in, 32-bit RGBA out (rows top
-// first, four bytes a pixel, no padding), and RGBA to PNG. Built on libpng's simplified API and TurboJPEG,
-// both of which report bad data as return values, so no library error ever unwinds through our frames.
+// first, four bytes a pixel, no padding), and RGBA to PNG. Built on libpng's simplified API, stb_image
+// for the plain eight-bit PNGs it decodes to the same pixels faster, and TurboJPEG, all of which report
+// bad data as return values, so no library error ever unwinds through our frames.
 //
 // Not a general image library: no colour management beyond what libpng does for gAMA/sRGB chunks, no
 // animated images, no CMYK JPEG. Bytes come from outside (the content server, the cache), so every failure
@@ -28,6 +29,9 @@ inline constexpr int64_t kMaxImagePixels = int64_t{8192} * 8192;
 
 // Decodes PNG or JPEG, told apart by their signatures.
 Result<DecodedImage> DecodeImage(std::span<const uint8_t> bytes);
+
+// libpng alone: the reference DecodeImage's PNG pixels must equal, and what the bench compares.
+Result<DecodedImage> DecodePngWithLibpng(std::span<const uint8_t> bytes);
 
 // Encodes RGBA as a PNG with an alpha channel.
 Result<std::vector<uint8_t>> EncodePng(const DecodedImage& image);

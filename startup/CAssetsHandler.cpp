@@ -131,6 +131,7 @@ engine::Routine CAssetsHandler::Check(std::string json) {
     kind.builtIn = assetsInRes;
     kind.readEntry = [this](const nlohmann::json& entry) { return ReadEntry(entry); };
     kind.finish = [this] { BuildTables(); };
+    kind.decodeThreads = decodeThreads;
     m_caches.push_back(std::make_unique<ContentCache>(std::move(kind)));
     co_await m_caches.back()->Load(std::move(json));
 }
@@ -150,28 +151,28 @@ Result<std::vector<CatalogueFile>> CAssetsHandler::ReadEntry(const nlohmann::jso
     file.fileName = item->FileName;
     file.fileSize = *size;
     file.url = item->URL;
-    file.load = [this, kind = ItemSheet::KindOfType(item->Type), number = *number, name = item->FileName](
-                    std::span<const uint8_t> bytes) { return LoadSheet(kind, number, name, bytes); };
+    // Items of other types are fetched and cached like the rest, but nothing shows them.
+    if (auto kind = ItemSheet::KindOfType(item->Type))
+        file.loadImage = [this, kind = *kind, number = *number,
+                          name = item->FileName](platform::DecodedImage image) {
+            return LoadSheet(kind, number, name, std::move(image));
+        };
+    else
+        file.load = [](std::span<const uint8_t>) -> Result<void> { return {}; };
     std::vector<CatalogueFile> files;
     files.push_back(std::move(file));
     return files;
 }
 
-Result<void> CAssetsHandler::LoadSheet(std::optional<ItemSheetKind> kind, int number, const std::string& name,
-                                       std::span<const uint8_t> bytes) {
-    // Items of other types are fetched and cached like the rest, but nothing shows them.
-    if (!kind)
-        return {};
-    auto texture = engine::Texture::LoadImage(bytes, name);
-    if (!texture)
-        return MakeError(texture.error());
-    auto sprites =
-        ItemSheet::CutSheet(*kind, std::shared_ptr<const engine::Texture>(std::move(texture).value()));
+Result<void> CAssetsHandler::LoadSheet(ItemSheetKind kind, int number, const std::string& name,
+                                       platform::DecodedImage image) {
+    auto sprites = ItemSheet::CutSheet(
+        kind, std::shared_ptr<const engine::Texture>(engine::Texture::FromImage(std::move(image), name)));
     if (!sprites)
         return MakeError(sprites.error());
 
-    (this->*kKindSlots[static_cast<size_t>(*kind)].numbers).push_back(number);
-    const auto views = ItemSheet::Views(*kind);
+    (this->*kKindSlots[static_cast<size_t>(kind)].numbers).push_back(number);
+    const auto views = ItemSheet::Views(kind);
     for (size_t k = 0; k < views.size(); ++k)
         (this->*kViewSlots[static_cast<size_t>(views[k].view)].working).push_back(std::move(sprites->at(k)));
     return {};

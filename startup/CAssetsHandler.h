@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "platform/Result.h"
 #include "startup/ContentCache.h"
+#include "startup/DecodeAhead.h"
 #include "startup/ItemView.h"
 #include "startup/SpriteTable.h"
 
@@ -39,6 +40,8 @@ public:
     std::optional<engine::Sprite> spr_defaultTombError;
     std::optional<engine::Sprite> TrophyMedal;
     std::optional<engine::Sprite> InviteMedal;
+    // Workers that decode cached sheets ahead of the one being cut; 0 decodes each as it is cut.
+    size_t decodeThreads = DecodeAhead::DefaultThreads();
     // What GetLogo(-1) gives. The handler keeps its own, so that scenes without the menu have it too.
     std::optional<engine::Sprite> spr_defaultLogo;
 
@@ -77,8 +80,8 @@ protected:
 
 private:
     Result<std::vector<CatalogueFile>> ReadEntry(const nlohmann::json& entry);
-    Result<void> LoadSheet(std::optional<ItemSheetKind> kind, int number, const std::string& name,
-                           std::span<const uint8_t> bytes);
+    Result<void> LoadSheet(ItemSheetKind kind, int number, const std::string& name,
+                           platform::DecodedImage image);
     void BuildTables();
     void LoadDefaultSprites();
 

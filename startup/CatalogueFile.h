@@ -2,6 +2,7 @@
 // CatalogueFile: one file a catalogue entry names, as the content cache needs it, with the step that
 // turns the file's bytes into the catalogue's assets. Made by a catalogue's entry reader.
 
+#include "platform/ImageCodec.h"
 #include "platform/Result.h"
 
 #include <cstdint>
@@ -20,6 +21,9 @@ struct CatalogueFile {
     // Bytes of the built-in resource, the cache file or the fresh download, to assets. An error means the
     // bytes are not such an asset (an image that does not decode, a sheet too small to cut).
     std::function<Result<void>(std::span<const uint8_t> bytes)> load;
+    // For a file that is one image: set in place of `load`, it is given the decoded pixels, so that the
+    // cache can decode cache files ahead on workers. An error means the image is no such asset.
+    std::function<Result<void>(platform::DecodedImage image)> loadImage;
 };
 
 } // namespace morvik::startup

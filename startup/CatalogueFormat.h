@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct CatalogueFormat {
     std::function<Result<std::vector<CatalogueFile>>(const nlohmann::json& entry)> readEntry;
     // After the last entry of a catalogue that parsed.
     std::function<void()> finish;
+    // Workers that read and decode the cache files of image files ahead; 0 decodes each when applied.
+    size_t decodeThreads = 0;
 };
 
 } // namespace morvik::startup

@@ -5,10 +5,11 @@
 #include "engine/Resources.h"
 #include "engine/WebRequest.h"
 #include "platform/Json.h"
+#include "startup/DecodeAhead.h"
 #include "startup/DownloadPanel.h"
 
 #include <algorithm>
-#include <fstream>
+#include <deque>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -21,25 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kCacheExtension = ".morvik";
-
-// The file's bytes when it is a regular file of exactly `size` bytes. A symbolic link is not taken for
-// a cache file, wherever it leads: the download that follows replaces the link itself.
-std::optional<std::vector<uint8_t>> ReadSized(const fs::path& path, int64_t size) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(path, ec)))
-        return std::nullopt;
-    const auto onDisk = fs::file_size(path, ec);
-    if (ec || onDisk != static_cast<uintmax_t>(size))
-        return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    // Shorter than it was a moment ago, or longer: another writer; the file is not to be trusted.
-    if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size()) ||
-        in.peek() != std::ifstream::traits_type::eof())
-        return std::nullopt;
-    return bytes;
-}
 
 // The request's own progress needs an announced length; without one, the catalogue's size stands in.
 float Fill(const engine::WebRequest& request, int64_t fileSize) {
@@ -92,33 +74,93 @@ engine::Routine ContentCache::Load(std::string json) {
     wrapped[m_kind.wrapperKey] = std::move(parsed).value();
     const nlohmann::json& entries = wrapped[m_kind.wrapperKey];
 
-    for (size_t i = 0; i < entries.size(); ++i) {
-        auto files = m_kind.readEntry(entries[i]);
-        if (!files) {
-            Skip("entry " + std::to_string(i) + ": " + files.error());
+    // Entries are read only as far ahead as their cache files are being decoded: one at a time without
+    // workers, as the files are applied.
+    std::unique_ptr<DecodeAhead> ahead;
+    if (m_kind.decodeThreads > 0)
+        ahead = std::make_unique<DecodeAhead>(m_kind.decodeThreads);
+    m_touched.clear();
+    std::deque<Pending> pending;
+    size_t decoding = 0;
+    for (size_t next = 0;;) {
+        while (next < entries.size() && (pending.empty() || (ahead && decoding < ahead->lookAhead()))) {
+            ReadEntry(next, entries[next], ahead.get(), pending, decoding);
+            ++next;
+        }
+        if (pending.empty())
+            break;
+        Pending step = std::move(pending.front());
+        pending.pop_front();
+        if (step.decoded)
+            --decoding;
+        if (!step.file) {
+            Skip(step.error);
             continue;
         }
-        for (CatalogueFile& file : *files)
-            co_await LoadFile(std::move(file));
+        co_await LoadFile(std::move(*step.file), std::move(step.decoded));
     }
     if (m_kind.finish)
         m_kind.finish();
 }
 
-engine::Routine ContentCache::LoadFile(CatalogueFile file) {
+void ContentCache::ReadEntry(size_t index, const nlohmann::json& entry, DecodeAhead* ahead,
+                             std::deque<Pending>& pending, size_t& decoding) {
+    auto files = m_kind.readEntry(entry);
+    if (!files) {
+        pending.push_back({std::nullopt, nullptr, "entry " + std::to_string(index) + ": " + files.error()});
+        return;
+    }
+    for (CatalogueFile& file : *files) {
+        std::shared_ptr<DecodeAhead::Slot> decoded;
+        if (ahead && file.loadImage)
+            if (auto source = SourceOf(file);
+                source && !source->builtIn && !m_touched.contains(source->path)) {
+                decoded = ahead->Start(source->path, file.fileSize);
+                ++decoding;
+            }
+        pending.push_back({std::move(file), std::move(decoded), {}});
+    }
+}
+
+Result<ContentCache::Source> ContentCache::SourceOf(const CatalogueFile& file) const {
     const std::string stem = file.fileName.substr(0, file.fileName.find('.'));
-    if (!engine::DataFolder::IsPlainFileName(file.fileName) || !engine::DataFolder::IsPlainFileName(stem)) {
-        Skip("\"" + engine::Log::Printable(file.fileName) + "\" is not a plain file name");
+    if (!engine::DataFolder::IsPlainFileName(file.fileName) || !engine::DataFolder::IsPlainFileName(stem))
+        return MakeError("\"" + engine::Log::Printable(file.fileName) + "\" is not a plain file name");
+    if (IsBuiltIn(file.fileName))
+        return Source{true, m_kind.folder + "/" + stem};
+    if (file.fileSize <= 0 || file.fileSize > kMaxFileSize)
+        return MakeError(file.fileName + ": file size " + std::to_string(file.fileSize) + " is out of range");
+    if (!m_folder)
+        return MakeError(file.fileName + ": no cache folder");
+    return Source{false, *m_folder / (stem + std::string(kCacheExtension))};
+}
+
+Result<void> ContentCache::Apply(const CatalogueFile& file, std::span<const uint8_t> bytes) {
+    if (!file.loadImage)
+        return file.load(bytes);
+    return ApplyDecoded(file, DecodeAhead::Decode(bytes));
+}
+
+Result<void> ContentCache::ApplyDecoded(const CatalogueFile& file, Result<platform::DecodedImage> image) {
+    if (!image)
+        return Error{image.error()};
+    return file.loadImage(std::move(image).value());
+}
+
+engine::Routine ContentCache::LoadFile(CatalogueFile file, std::shared_ptr<DecodeAhead::Slot> decoded) {
+    auto source = SourceOf(file);
+    if (!source) {
+        Skip(source.error());
         co_return;
     }
 
-    if (IsBuiltIn(file.fileName)) {
-        auto bytes = engine::Resources::LoadBytes(m_kind.folder + "/" + stem);
+    if (source->builtIn) {
+        auto bytes = engine::Resources::LoadBytes(source->path.string());
         if (!bytes) {
             Skip("no built-in resource for " + file.fileName);
             co_return;
         }
-        if (auto loaded = file.load(*bytes); !loaded) {
+        if (auto loaded = Apply(file, *bytes); !loaded) {
             Skip("built-in " + file.fileName + ": " + loaded.error());
             co_return;
         }
@@ -126,22 +168,21 @@ engine::Routine ContentCache::LoadFile(CatalogueFile file) {
         co_return;
     }
 
-    if (file.fileSize <= 0 || file.fileSize > kMaxFileSize) {
-        Skip(file.fileName + ": file size " + std::to_string(file.fileSize) + " is out of range");
-        co_return;
-    }
-    if (!m_folder) {
-        Skip(file.fileName + ": no cache folder");
-        co_return;
-    }
-    const fs::path path = *m_folder / (stem + std::string(kCacheExtension));
-
+    const fs::path path = source->path;
     for (int downloads = 0;;) {
-        if (auto bytes = ReadSized(path, file.fileSize)) {
+        // What a worker read ahead stands for the file unless this load has replaced or deleted it since.
+        std::optional<DecodeAhead::Outcome> early;
+        if (auto slot = std::exchange(decoded, nullptr); slot && !m_touched.contains(path))
+            early = slot->Take();
+        std::optional<std::vector<uint8_t>> bytes;
+        if (!early)
+            bytes = DecodeAhead::ReadSized(path, file.fileSize);
+        if (early ? early->present : bytes.has_value()) {
             co_await engine::NextFrame{};
-            if (auto loaded = file.load(*bytes); !loaded) {
-                std::error_code ec;
-                fs::remove(path, ec);
+            const Result<void> loaded =
+                early ? ApplyDecoded(file, std::move(early->image)) : Apply(file, *bytes);
+            if (!loaded) {
+                Remove(path);
                 Skip(file.fileName + ": " + loaded.error() + "; cache file deleted");
                 co_return;
             }
@@ -150,20 +191,26 @@ engine::Routine ContentCache::LoadFile(CatalogueFile file) {
         }
         if (downloads == kMaxDownloads) {
             // What we downloaded never had the catalogue's size; it is of no use to the next start either.
-            std::error_code ec;
-            fs::remove(path, ec);
+            Remove(path);
             Skip(file.fileName + ": the served file's size keeps differing from " +
                  std::to_string(file.fileSize));
             co_return;
         }
         ++downloads;
         bool ok = false;
+        m_touched.insert(path);
         co_await Download(file.fileName, file.url, file.fileSize, path, ok);
         if (!ok) {
             ++m_counts.skipped;
             co_return;
         }
     }
+}
+
+void ContentCache::Remove(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    m_touched.insert(path);
 }
 
 engine::Routine ContentCache::Download(std::string fileName, std::string url, int64_t fileSize,

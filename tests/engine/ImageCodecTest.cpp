@@ -1,10 +1,15 @@
 #include "platform/ImageCodec.h"
+#include "tests/support/PixelArt.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -254,6 +259,152 @@ TEST(ImageCodec, EncodeRefusesABufferThatDoesNotMatchItsSize) {
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error().rfind("ImageCodec: ", 0), 0u) << result.error();
     }
+}
+
+// Encodes with libpng's simplified writer in one of its layouts; `from` is RGBA.
+std::vector<uint8_t> EncodeAs(const DecodedImage& from, png_uint_32 format) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(from.width);
+    image.height = static_cast<png_uint_32>(from.height);
+    image.format = PNG_FORMAT_RGBA;
+    // The writer wants its own layout: read the RGBA once into it, through libpng itself.
+    std::vector<uint8_t> rgbaPng(PNG_IMAGE_PNG_SIZE_MAX(image));
+    size_t size = rgbaPng.size();
+    if (!png_image_write_to_memory(&image, rgbaPng.data(), &size, 0, from.rgba.data(), 0, nullptr))
+        return {};
+    png_image read{};
+    read.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&read, rgbaPng.data(), size))
+        return {};
+    read.format = format;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(read));
+    std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(read));
+    // Layouts without alpha are composed onto this.
+    const png_color background{250, 240, 200};
+    if (!png_image_finish_read(&read, &background, pixels.data(), 0, colormap.data()))
+        return {};
+    size = 0;
+    if (!png_image_write_to_memory(&read, nullptr, &size, 0, pixels.data(), 0, colormap.data()))
+        return {};
+    std::vector<uint8_t> out(size);
+    if (!png_image_write_to_memory(&read, out.data(), &size, 0, pixels.data(), 0, colormap.data()))
+        return {};
+    out.resize(size);
+    png_image_free(&read);
+    return out;
+}
+
+// The bytes with a chunk put right after IHDR, and without the sRGB chunk libpng's writer adds unless
+// `keepSrgb`.
+std::vector<uint8_t> WithChunk(const std::vector<uint8_t>& png, const char* type,
+                               const std::vector<uint8_t>& data, bool keepSrgb = false) {
+    constexpr size_t kAfterHeader = 8 + 25;
+    std::vector<uint8_t> out(png.begin(), png.begin() + kAfterHeader);
+    AppendChunk(out, type, data);
+    for (size_t at = kAfterHeader; at + 12 <= png.size();) {
+        const size_t length =
+            size_t{png[at]} << 24 | size_t{png[at + 1]} << 16 | size_t{png[at + 2]} << 8 | png[at + 3];
+        const size_t end = std::min(png.size(), at + 12 + length);
+        if (keepSrgb || std::string(png.begin() + static_cast<long>(at) + 4,
+                                    png.begin() + static_cast<long>(at) + 8) != "sRGB")
+            out.insert(out.end(), png.begin() + static_cast<long>(at), png.begin() + static_cast<long>(end));
+        at = end;
+    }
+    return out;
+}
+
+// A four-pixel palette image whose palette has two entries and whose last two pixels index past them.
+std::vector<uint8_t> ShortPalettePng() {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    AppendChunk(png, "IHDR", {0, 0, 0, 4, 0, 0, 0, 1, 8, 3, 0, 0, 0});
+    AppendChunk(png, "PLTE", {255, 0, 0, 0, 0, 255});
+    const std::vector<uint8_t> row = {0, 0, 1, 5, 200};
+    std::vector<uint8_t> packed(compressBound(row.size()));
+    uLongf packedSize = packed.size();
+    compress(packed.data(), &packedSize, row.data(), row.size());
+    packed.resize(packedSize);
+    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
+DecodedImage Art(int width, int height, bool noisy) {
+    test::PixelArt art(width, height);
+    art.FillRect(1, 1, width / 2, height / 2, test::Rgba{200, 40, 30});
+    art.FillEllipse(width / 2, height / 2, width / 3, height / 3, test::Rgba{20, 90, 220, 160});
+    art.FillTriangle(0, height - 1, width - 1, height - 1, width / 2, height / 3,
+                     test::Rgba{250, 250, 10, 40});
+    art.DrawNumber(2, 2, 2, 731, test::Rgba{0, 0, 0});
+    if (noisy) {
+        test::PixelArt band(width, height / 4);
+        band.FillNoise(11);
+        DecodedImage image = art.image();
+        std::copy(band.image().rgba.begin(), band.image().rgba.end(), image.rgba.begin());
+        return image;
+    }
+    return art.image();
+}
+
+// DecodeImage gives what libpng alone gives.
+void ExpectAsLibpng(const std::vector<uint8_t>& bytes) {
+    ASSERT_FALSE(bytes.empty());
+    auto reference = platform::DecodePngWithLibpng(bytes);
+    ASSERT_TRUE(reference.ok()) << reference.error();
+    auto decoded = DecodeImage(bytes);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    EXPECT_EQ(decoded->width, reference->width);
+    EXPECT_EQ(decoded->height, reference->height);
+    EXPECT_TRUE(decoded->rgba == reference->rgba);
+}
+
+TEST(ImageCodec, PngPixelsEqualLibpngsForEveryLayoutAndChunk) {
+    const DecodedImage gradient = Gradient(33, 17);
+    const DecodedImage art = Art(120, 40, false);
+    const DecodedImage noisy = Art(97, 64, true);
+    const auto rgb = EncodeAs(art, PNG_FORMAT_RGB);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"RGBA", EncodePng(art).value()},
+        {"RGBA, noisy", EncodePng(noisy).value()},
+        {"RGBA, transparent pixels keep colour", EncodePng(gradient).value()},
+        {"RGB", rgb},
+        {"grey", EncodeAs(art, PNG_FORMAT_GRAY)},
+        {"grey and alpha", EncodeAs(gradient, PNG_FORMAT_GA)},
+        {"palette", EncodeAs(art, PNG_FORMAT_RGB_COLORMAP)},
+        {"palette with alpha", EncodeAs(art, PNG_FORMAT_RGBA_COLORMAP)},
+        {"sixteen bits", EncodeAs(gradient, PNG_FORMAT_LINEAR_RGB_ALPHA)},
+        // Chunks on which libpng converts what stb_image leaves alone.
+        {"gamma 1.0", WithChunk(EncodePng(gradient).value(), "gAMA", {0, 1, 0x86, 0xA0})},
+        {"gamma 2.0", WithChunk(EncodePng(art).value(), "gAMA", {0, 0, 0xC3, 0x50})},
+        {"colour key", WithChunk(rgb, "tRNS", {0, 200, 0, 40, 0, 30})},
+        {"significant bits", WithChunk(EncodePng(art).value(), "sBIT", {5, 6, 5, 8})},
+        {"gamma 1.0 beside sRGB", WithChunk(EncodePng(gradient).value(), "gAMA", {0, 1, 0x86, 0xA0}, true)},
+        {"palette shorter than its indices", ShortPalettePng()},
+        // One both ignore.
+        {"text", WithChunk(EncodePng(art).value(), "tEXt", {'a', 0, 'b'})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectAsLibpng(c.bytes);
+    }
+}
+
+TEST(ImageCodec, CommittedPicturesDecodeAsLibpngDecodesThem) {
+    size_t pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MORVIK_RESOURCES_DIR)) {
+        if (entry.path().extension() != ".png")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+        ExpectAsLibpng(bytes);
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 9u) << "the item sheets at least";
 }
 
 } // namespace
