@@ -101,7 +101,8 @@ public:
                 continue;
             if (command.kind == DrawKind::Text)
                 CheckText(*object, command);
-            if (command.kind == DrawKind::Image)
+            // An image without its sprite is drawn as a plain rect.
+            if (command.kind == DrawKind::Image || command.kind == DrawKind::Rect)
                 CheckSprite(*object, command);
             // An object's first command stands for the widget.
             if (auto first = m_order.find(command.objectId); first != m_order.end() && first->second == i) {

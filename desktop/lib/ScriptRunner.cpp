@@ -9,7 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
+#include "platform/Utf.h"
 
 #include <array>
 #include <chrono>
@@ -204,10 +204,13 @@ ScriptRunner::Outcome ScriptRunner::Type(const ScriptStep& step) {
     EventSystem* events = EventSystem::current();
     if (!field || !events)
         return Fail(ScriptScene::Quote(step.subject) + " went away while it was clicked");
-    for (size_t i = engine::ui::Utf8Length(field->text()); i > 0; --i)
+    // Replaces what the field holds as a player would: select all, delete, then type.
+    if (!field->text().empty()) {
+        events->Post(KeyEvent{KeyEvent::Key::SelectAll});
         events->Post(KeyEvent{KeyEvent::Key::Backspace});
-    for (char32_t point : engine::ui::Utf8Decode(step.text))
-        events->Post(engine::ui::TextInputEvent{engine::ui::Utf8Encode(std::u32string_view(&point, 1))});
+    }
+    for (char32_t point : platform::DecodeUtf8Lossy(step.text))
+        events->Post(engine::ui::TextInputEvent{platform::EncodeUtf8(std::u32string_view(&point, 1))});
     return Outcome::Posted;
 }
 
