@@ -1,7 +1,8 @@
 #pragma once
 // CUIHandler: the match screen's state as the game link fills it: this player's id and role, the target
 // and vote lists, the dead players' wills, the profile and end-of-match records. Calls that only show or
-// start something on the screen are written down in `calls`, in order.
+// start something on the screen are written down in `calls`, in order. The panels the scene has built
+// (lost connection, cloud, start with bots) are the scene's seams', not this stand-in's.
 
 #include "engine/Component.h"
 #include "game/MatchSeats.h"
@@ -47,10 +48,7 @@ public:
     static inline CUIHandler* UIHandler = nullptr;
 
     // ---- Shown objects ----
-    bool obj_LostConnection = false;
-    bool obj_Cloud = false;
     bool obj_scrollUsed = false;
-    bool obj_startWithBots = false;
     bool obj_Starting = true;
     bool obj_deathnote = false;
     bool isWaiting = true;

@@ -66,6 +66,11 @@ CRole2Handler& Roles() {
     return RequireManager(CRole2Handler::Roles2, "CRole2Handler");
 }
 
+// The match screen's effects go one way: through the scene's seams the link holds.
+net::GameLinkSeams* Screen(CSvLink& link) {
+    return link.seams.Get();
+}
+
 int32_t ClientOf(int32_t playerId) {
     int32_t c = GM().GetClientID(playerId);
     if (c < 0)
@@ -79,23 +84,12 @@ size_t Seat(int32_t client) {
 
 // ---- Link and connection ----
 
-// The link handles these itself before the dispatch; their rows keep the table whole.
-void OnConnected2Game(CSvLink&, const MessageLine&) {}
-void OnPong(CSvLink& link, const MessageLine&) {
-    link.i_connection = 0;
-}
-void OnSendingStoredMsgs(CSvLink&, const MessageLine&) {}
-
 void OnDisconnected(CSvLink& link, const MessageLine&) {
-    auto& ui = UI();
-    ui.obj_Cloud = true;
-    ui.Call("CloudHanlde(1)");
-    ui.obj_LostConnection = true;
-    // The panel itself is the scene's, reached through the link.
     link.ShowConnectionLost();
 }
-void OnExitGame(CSvLink&, const MessageLine&) {
-    UI().Call("BackToMenu");
+void OnExitGame(CSvLink& link, const MessageLine&) {
+    if (auto* s = Screen(link))
+        s->BackToMenu();
 }
 void OnHideWaiting(CSvLink&, const MessageLine&) {
     UI().isWaiting = false;
@@ -137,10 +131,11 @@ void OnPhaseChanged(CSvLink& link, const MessageLine& line) {
     if (run.isReconnecting) {
         run.isReconnecting = false;
         if (phase > 2) {
-            if (phase != kPhaseNight)
-                ui.Call("WhatIsDeadMayNeverDie");
-            ui.obj_Cloud = false;
-            ui.Call("CloudHanlde(0)");
+            if (auto* s = Screen(link)) {
+                if (phase != kPhaseNight)
+                    s->WhatIsDeadMayNeverDie();
+                s->CloudHanlde(false);
+            }
             gm.startSomeShit(phase);
         }
         ui.obj_Starting = false;
@@ -171,8 +166,9 @@ void OnPhaseChanging(CSvLink& link, const MessageLine& line) {
 void OnStartingCountDown(CSvLink&, const MessageLine& line) {
     UI().SCCT = line.Item(1);
 }
-void OnShowAddBotButt(CSvLink&, const MessageLine&) {
-    UI().obj_startWithBots = true;
+void OnShowAddBotButt(CSvLink& link, const MessageLine&) {
+    if (auto* s = Screen(link))
+        s->ShowStartWithBots();
 }
 void OnSelectedMap(CSvLink&, const MessageLine& line) {
     int32_t id = line.Int(1);
@@ -311,8 +307,8 @@ void OnPossibleTargets2(CSvLink& link, const MessageLine& line) {
             SetTarget(ui.isPossibleTarget2, r);
     if (link.isStoredMsg)
         link.isTwoTargeted = true;
-    else
-        ui.Call("TwoTargetNight");
+    else if (auto* s = Screen(link))
+        s->TwoTargetNight();
 }
 
 // The link has refilled its check lists already (and holds "Checks1" back during the replay).
@@ -630,109 +626,33 @@ void OnStopSponser(CSvLink&, const MessageLine&) {
 
 // ---- Accepted without effect ----
 
-void Accepted(CSvLink&, const MessageLine&) {}
-constexpr auto OnConnectedUsers = &Accepted;
-constexpr auto OnHack = &Accepted;
-constexpr auto OnUnHack = &Accepted;
-constexpr auto OnPoison = &Accepted;
-constexpr auto OnUnPoison = &Accepted;
-constexpr auto OnLynch = &Accepted;
-constexpr auto OnRolesInfo = &Accepted;
-constexpr auto OnEndStats = &Accepted;
+void OnConnectedUsers(CSvLink&, const MessageLine&) {}
+void OnHack(CSvLink&, const MessageLine&) {}
+void OnUnHack(CSvLink&, const MessageLine&) {}
+void OnPoison(CSvLink&, const MessageLine&) {}
+void OnUnPoison(CSvLink&, const MessageLine&) {}
+void OnLynch(CSvLink&, const MessageLine&) {}
+void OnRolesInfo(CSvLink&, const MessageLine&) {}
+void OnEndStats(CSvLink&, const MessageLine&) {}
 
 struct Row {
-    GameCommand command;
+    GameReceived command;
     GameDispatch::Handler handler;
 };
 
-constexpr std::array<Row, kGameCommandCount> kTable = {{
-    {GameCommand::Connected2Game, &OnConnected2Game},
-    {GameCommand::Pong, &OnPong},
-    {GameCommand::SendingStoredMsgs, &OnSendingStoredMsgs},
-    {GameCommand::Disconnected, &OnDisconnected},
-    {GameCommand::ExitGame, &OnExitGame},
-    {GameCommand::HideWaiting, &OnHideWaiting},
-    {GameCommand::ServerNotify, &OnServerNotify},
-    {GameCommand::ProfileInfo, &OnProfileInfo},
-    {GameCommand::ProfileJson, &OnProfileJson},
-    {GameCommand::DisableAds, &OnDisableAds},
-    {GameCommand::CurrentBooster, &OnCurrentBooster},
-    {GameCommand::ScrollUsed, &OnScrollUsed},
-    {GameCommand::PhaseChanged, &OnPhaseChanged},
-    {GameCommand::PhaseChanging, &OnPhaseChanging},
-    {GameCommand::StartingCountDown, &OnStartingCountDown},
-    {GameCommand::ShowAddBotButt, &OnShowAddBotButt},
-    {GameCommand::SelectedMap, &OnSelectedMap},
-    {GameCommand::dayEvent, &OndayEvent},
-    {GameCommand::InfoList, &OnInfoList},
-    {GameCommand::YourID, &OnYourID},
-    {GameCommand::Role, &OnRole},
-    {GameCommand::ChangeRole, &OnChangeRole},
-    {GameCommand::MafList, &OnMafList},
-    {GameCommand::RolewMojud, &OnRolewMojud},
-    {GameCommand::Promote2Mafioso, &OnPromote2Mafioso},
-    {GameCommand::MayorRevealed, &OnMayorRevealed},
-    {GameCommand::LastNuetralRole, &OnLastNuetralRole},
-    {GameCommand::SetNameLog, &OnSetNameLog},
-    {GameCommand::PossibleTargets, &OnPossibleTargets},
-    {GameCommand::PossibleTargets2, &OnPossibleTargets2},
-    {GameCommand::Checks1, &OnChecks1},
-    {GameCommand::Checks2, &OnChecks2},
-    {GameCommand::VoteCount, &OnVoteCount},
-    {GameCommand::Hide, &OnHide},
-    {GameCommand::BringForJudgment, &OnBringForJudgment},
-    {GameCommand::Judged, &OnJudged},
-    {GameCommand::JudgeCanceled, &OnJudgeCanceled},
-    {GameCommand::JudgeMSG, &OnJudgeMSG},
-    {GameCommand::VoteMSG, &OnVoteMSG},
-    {GameCommand::JudgmentResult, &OnJudgmentResult},
-    {GameCommand::LynchedInfo, &OnLynchedInfo},
-    {GameCommand::LastNightDeadInfo, &OnLastNightDeadInfo},
-    {GameCommand::DIED, &OnDIED},
-    {GameCommand::HasDeathnote, &OnHasDeathnote},
-    {GameCommand::Jailed, &OnJailed},
-    {GameCommand::CurseFX, &OnCurseFX},
-    {GameCommand::CameraFxBlood, &OnCameraFxBlood},
-    {GameCommand::CameraFxHeal, &OnCameraFxHeal},
-    {GameCommand::CameraFxPoisonStart, &OnCameraFxPoisonStart},
-    {GameCommand::CameraFxPoisonStop, &OnCameraFxPoisonStop},
-    {GameCommand::CameraFxGlitch2Start, &OnCameraFxGlitch2Start},
-    {GameCommand::CameraFxGlitch2Stop, &OnCameraFxGlitch2Stop},
-    {GameCommand::JesterSoundFx, &OnJesterSoundFx},
-    {GameCommand::MSG, &OnMSG},
-    {GameCommand::DeadMSG, &OnDeadMSG},
-    {GameCommand::NewWhisper, &OnNewWhisper},
-    {GameCommand::ServerMSG, &OnServerMSG},
-    {GameCommand::CustomServerMSG, &OnCustomServerMSG},
-    {GameCommand::VoiceMSG, &OnVoiceMSG},
-    {GameCommand::VoiceDeadMSG, &OnVoiceDeadMSG},
-    {GameCommand::VoiceWhisperMSG, &OnVoiceWhisperMSG},
-    {GameCommand::VoiceParameters, &OnVoiceParameters},
-    {GameCommand::GameFinished, &OnGameFinished},
-    {GameCommand::Bonus, &OnBonus},
-    {GameCommand::LastInfo, &OnLastInfo},
-    {GameCommand::EndData, &OnEndData},
-    {GameCommand::GameEndMaskImages, &OnGameEndMaskImages},
-    {GameCommand::ShowEndGameMask, &OnShowEndGameMask},
-    {GameCommand::ShowSponser, &OnShowSponser},
-    {GameCommand::LastAd, &OnLastAd},
-    {GameCommand::StopSponser, &OnStopSponser},
-    {GameCommand::ConnectedUsers, OnConnectedUsers},
-    {GameCommand::Hack, OnHack},
-    {GameCommand::UnHack, OnUnHack},
-    {GameCommand::Poison, OnPoison},
-    {GameCommand::UnPoison, OnUnPoison},
-    {GameCommand::Lynch, OnLynch},
-    {GameCommand::RolesInfo, OnRolesInfo},
-    {GameCommand::EndStats, OnEndStats},
+// One row per command of the list, each to its handler On<command>.
+constexpr std::array<Row, kGameReceivedCount> kTable = {{
+#define MORVIK_GAME_RECEIVED(name) {GameReceived::name, &On##name},
+#include "game/GameReceivedList.h"
+#undef MORVIK_GAME_RECEIVED
 }};
 
 static_assert(engine::RowsInOrder(kTable), "one row per command, in the command order");
 
 } // namespace
 
-std::optional<GameCommand> GameDispatch::Find(std::string_view command) {
-    return engine::FindCommand<GameCommand>(kGameCommandNames, command);
+std::optional<GameReceived> GameDispatch::Find(std::string_view command) {
+    return engine::FindCommand<GameReceived>(kGameReceivedNames, command);
 }
 
 bool GameDispatch::Dispatch(net::CSvLink& from, const net::MessageLine& line) {

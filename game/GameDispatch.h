@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "game/GameCommand.h"
+#include "game/GameReceived.h"
 
 #include <array>
 #include <cstdint>
@@ -28,13 +28,13 @@ public:
     // The link to plug into; when unset, the live CSvLink::SvLink.
     engine::Handle<net::CSvLink> link;
 
-    static std::optional<GameCommand> Find(std::string_view command);
+    static std::optional<GameReceived> Find(std::string_view command);
     // Calls the command's handler; false when the command is not in the table. A failing handler throws.
     bool Dispatch(net::CSvLink& from, const net::MessageLine& line);
     void Install(net::CSvLink& target);
 
     // Messages whose handler ran to its end, per command.
-    uint64_t HandledCount(GameCommand command) const { return m_handled[static_cast<size_t>(command)]; }
+    uint64_t HandledCount(GameReceived command) const { return m_handled[static_cast<size_t>(command)]; }
 
 protected:
     void Awake() override;
@@ -42,7 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::array<uint64_t, kGameCommandCount> m_handled{};
+    std::array<uint64_t, kGameReceivedCount> m_handled{};
     engine::Handle<net::CSvLink> m_installed;
 };
 

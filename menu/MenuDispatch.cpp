@@ -103,10 +103,6 @@ void SetUserName(const std::string& name) {
 
 // ---- Link, login and account ----
 
-void OnPong(CMenuSvLink& link, const MessageLine&) {
-    link.i_connection = 0;
-}
-
 void OnLogination(CMenuSvLink&, const MessageLine& line) {
     const auto& result = line.Item(1);
     if (result == "1") {
@@ -842,126 +838,23 @@ void OnSponsers(CMenuSvLink&, const MessageLine& line) {
 }
 
 struct Row {
-    MenuCommand command;
+    MenuReceived command;
     MenuDispatch::Handler handler;
 };
 
-constexpr std::array<Row, kMenuCommandCount> kTable = {{
-    {MenuCommand::Pong, &OnPong},
-    {MenuCommand::Logination, &OnLogination},
-    {MenuCommand::YourUserID, &OnYourUserID},
-    {MenuCommand::NewUserName, &OnNewUserName},
-    {MenuCommand::NewPassword, &OnNewPassword},
-    {MenuCommand::NewEmail, &OnNewEmail},
-    {MenuCommand::IsGuest, &OnIsGuest},
-    {MenuCommand::ShowRegisterEmail, &OnShowRegisterEmail},
-    {MenuCommand::RegisteredAsGuest, &OnRegisteredAsGuest},
-    {MenuCommand::RegistrationDone, &OnRegistrationDone},
-    {MenuCommand::RegistrationComplete, &OnRegistrationComplete},
-    {MenuCommand::registerationDone2, &OnregisterationDone2},
-    {MenuCommand::codeSentRegister, &OncodeSentRegister},
-    {MenuCommand::codeSentForget, &OncodeSentForget},
-    {MenuCommand::passwordReset, &OnpasswordReset},
-    {MenuCommand::codeSentAdd, &OncodeSentAdd},
-    {MenuCommand::phoneNumberAdded, &OnphoneNumberAdded},
-    {MenuCommand::phoneNumberNotSubmitted, &OnphoneNumberNotSubmitted},
-    {MenuCommand::phoneNumberAddText, &OnphoneNumberAddText},
-    {MenuCommand::AddPhoneNumberMenuText, &OnAddPhoneNumberMenuText},
-    {MenuCommand::Notify, &OnNotify},
-    {MenuCommand::ServerNotify, &OnServerNotify},
-    {MenuCommand::HideWaiting, &OnHideWaiting},
-    {MenuCommand::Kuzishers, &OnKuzishers},
-    {MenuCommand::ShowRateUs, &OnShowRateUs},
-    {MenuCommand::PrivacyPolicy, &OnPrivacyPolicy},
-    {MenuCommand::News, &OnNews},
-    {MenuCommand::YouCanPlay, &OnYouCanPlay},
-    {MenuCommand::finding, &Onfinding},
-    {MenuCommand::YouCantPlay, &OnYouCantPlay},
-    {MenuCommand::EnergyShits, &OnEnergyShits},
-    {MenuCommand::FoundUsersCount, &OnFoundUsersCount},
-    {MenuCommand::FindCompleted, &OnFindCompleted},
-    {MenuCommand::gameInProgress, &OngameInProgress},
-    {MenuCommand::RaqseNur, &OnRaqseNur},
-    {MenuCommand::FindingText, &OnFindingText},
-    {MenuCommand::StartVoteButtText, &OnStartVoteButtText},
-    {MenuCommand::LobbyNewChat, &OnLobbyNewChat},
-    {MenuCommand::LobbyUserList, &OnLobbyUserList},
-    {MenuCommand::LobbyCharWalk, &OnLobbyCharWalk},
-    {MenuCommand::RewardedAdNotAvailable, &OnRewardedAdNotAvailable},
-    {MenuCommand::GameModes, &OnGameModes},
-    {MenuCommand::RoomGameModes, &OnRoomGameModes},
-    {MenuCommand::RoomInfo, &OnRoomInfo},
-    {MenuCommand::YoureHost, &OnYoureHost},
-    {MenuCommand::Friends, &OnFriends},
-    {MenuCommand::Notifications, &OnNotifications},
-    {MenuCommand::MessageDialogs, &OnMessageDialogs},
-    {MenuCommand::MessageDialog, &OnMessageDialog},
-    {MenuCommand::GiftsInfo, &OnGiftsInfo},
-    {MenuCommand::ProfileInfo, &OnProfileInfo},
-    {MenuCommand::ProfileJson, &OnProfileJson},
-    {MenuCommand::ClansList, &OnClansList},
-    {MenuCommand::ClanBeenMade, &OnClanBeenMade},
-    {MenuCommand::JoinedClan, &OnJoinedClan},
-    {MenuCommand::ClanAvailable, &OnClanAvailable},
-    {MenuCommand::InvitedFriendsData, &OnInvitedFriendsData},
-    {MenuCommand::ShowFriendInvitationPanel, &OnShowFriendInvitationPanel},
-    {MenuCommand::ScheduledNotifications, &OnScheduledNotifications},
-    {MenuCommand::ClanInfo, &OnClanInfo},
-    {MenuCommand::ClanPlayersList, &OnClanPlayersList},
-    {MenuCommand::YoureClanHost, &OnYoureClanHost},
-    {MenuCommand::ClanLobbyText, &OnClanLobbyText},
-    {MenuCommand::ClanLobbyButtText, &OnClanLobbyButtText},
-    {MenuCommand::CloseClan, &OnCloseClan},
-    {MenuCommand::PlayersInLobbyCount, &OnPlayersInLobbyCount},
-    {MenuCommand::NewClanChat, &OnNewClanChat},
-    {MenuCommand::CupLB, &OnCupLB},
-    {MenuCommand::RoleLB, &OnRoleLB},
-    {MenuCommand::ClansLB, &OnClansLB},
-    {MenuCommand::SelfWeeklyCups, &OnSelfWeeklyCups},
-    {MenuCommand::PlayersLeaderBoard, &OnPlayersLeaderBoard},
-    {MenuCommand::ItemList, &OnItemList},
-    {MenuCommand::ScrollShopInfo, &OnScrollShopInfo},
-    {MenuCommand::PurchaseDone, &OnPurchaseDone},
-    {MenuCommand::LevelXP, &OnLevelXP},
-    {MenuCommand::MyMedals, &OnMyMedals},
-    {MenuCommand::GemPrice, &OnGemPrice},
-    {MenuCommand::SpecialOffers, &OnSpecialOffers},
-    {MenuCommand::ShowSpecialOffers, &OnShowSpecialOffers},
-    {MenuCommand::SpecialOffersPopup, &OnSpecialOffersPopup},
-    {MenuCommand::PlayerHasGemOff, &OnPlayerHasGemOff},
-    {MenuCommand::VIPOffers, &OnVIPOffers},
-    {MenuCommand::YoureVIP, &OnYoureVIP},
-    {MenuCommand::ShowVIPPopup, &OnShowVIPPopup},
-    {MenuCommand::ShownBundles, &OnShownBundles},
-    {MenuCommand::ShowBundle, &OnShowBundle},
-    {MenuCommand::isBundlesInTomans, &OnisBundlesInTomans},
-    {MenuCommand::BundlesCurrencySwitchabilty, &OnBundlesCurrencySwitchabilty},
-    {MenuCommand::BoosterData, &OnBoosterData},
-    {MenuCommand::CurrentBooster, &OnCurrentBooster},
-    {MenuCommand::WheelItems, &OnWheelItems},
-    {MenuCommand::WheelNextFree, &OnWheelNextFree},
-    {MenuCommand::WheelType, &OnWheelType},
-    {MenuCommand::WheelWonItem, &OnWheelWonItem},
-    {MenuCommand::LotteryInfo, &OnLotteryInfo},
-    {MenuCommand::LotteryWinnersInfo, &OnLotteryWinnersInfo},
-    {MenuCommand::LotteryWonTickets, &OnLotteryWonTickets},
-    {MenuCommand::LotteryShopInfo, &OnLotteryShopInfo},
-    {MenuCommand::DailyBonusInfo, &OnDailyBonusInfo},
-    {MenuCommand::ShowDailyBonusPopUp, &OnShowDailyBonusPopUp},
-    {MenuCommand::DailyBonusClaimed, &OnDailyBonusClaimed},
-    {MenuCommand::AdToken, &OnAdToken},
-    {MenuCommand::RewardedAdAvailable, &OnRewardedAdAvailable},
-    {MenuCommand::GemUsed, &OnGemUsed},
-    {MenuCommand::AdService, &OnAdService},
-    {MenuCommand::Sponsers, &OnSponsers},
+// One row per command of the list, each to its handler On<command>.
+constexpr std::array<Row, kMenuReceivedCount> kTable = {{
+#define MORVIK_MENU_RECEIVED(name) {MenuReceived::name, &On##name},
+#include "menu/MenuReceivedList.h"
+#undef MORVIK_MENU_RECEIVED
 }};
 
 static_assert(engine::RowsInOrder(kTable), "one row per command, in the command order");
 
 } // namespace
 
-std::optional<MenuCommand> MenuDispatch::Find(std::string_view command) {
-    return engine::FindCommand<MenuCommand>(kMenuCommandNames, command);
+std::optional<MenuReceived> MenuDispatch::Find(std::string_view command) {
+    return engine::FindCommand<MenuReceived>(kMenuReceivedNames, command);
 }
 
 bool MenuDispatch::Dispatch(net::CMenuSvLink& link, const net::MessageLine& line) {
@@ -980,23 +873,11 @@ bool MenuDispatch::IsRegistrationInProgress() {
 }
 
 void MenuDispatch::Awake() {
-    if (!ClaimSingleton(this, instance, "MenuDispatch"))
-        return;
-    auto& hooks = net::CMenuSvLink::hooks;
-    hooks.OnDispatch = [](net::CMenuSvLink& link, const net::MessageLine& line) {
-        if (auto* self = instance)
-            self->Dispatch(link, line);
-    };
-    hooks.IsRegistrationInProgress = [] { return IsRegistrationInProgress(); };
+    ClaimSingleton(this, instance, "MenuDispatch");
 }
 
 void MenuDispatch::OnDestroy() {
-    if (instance != this)
-        return;
-    instance = nullptr;
-    auto& hooks = net::CMenuSvLink::hooks;
-    hooks.OnDispatch = nullptr;
-    hooks.IsRegistrationInProgress = nullptr;
+    ReleaseSingleton(this, instance);
 }
 
 } // namespace morvik::menu

@@ -16,8 +16,8 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "net/ConnectionRun.h"
-#include "net/GameCommand.h"
 #include "net/GameLinkSeams.h"
+#include "net/GameSent.h"
 #include "net/MessageLine.h"
 #include "net/WebSocket.h"
 
@@ -142,7 +142,7 @@ private:
     // the keep-alive starts with the server's first answer.
     engine::Routine AwaitFirstAnswer();
 
-    void Send(GameCommand command, const std::vector<std::string>& fields = {});
+    void Send(GameSent command, const std::vector<std::string>& fields = {});
 
     ConnectionRun m_run;
     engine::RoutineHandle m_connection;

@@ -37,6 +37,7 @@
 #include "game/MatchManagers.h"
 #include "menu/MenuDispatch.h"
 #include "menu/MenuManagers.h"
+#include "menu/MenuSceneSeams.h"
 #include "net/CMenuSvLink.h"
 #include "net/CSvLink.h"
 #include "net/ClientErrorReport.h"
@@ -91,6 +92,7 @@ class QuietSeams final : public net::GameLinkSeams {
 public:
     bool IsLostConnectionShown() const override { return m_lostShown; }
     void ShowLostConnection() override { m_lostShown = true; }
+    void ShowStartWithBots() override {}
     void HideStartWithBots() override {}
     void CloudHanlde(bool) override {}
     void BackToMenu() override {}
@@ -187,15 +189,16 @@ private:
     static void ResetGlobals() {
         net::IpPort::ResetAll();
         PinOffline();
-        net::CMenuSvLink::hooks = {};
         engine::Prefs::DeleteAll();
     }
 
     void Build(engine::Scene& scene) {
         auto& menuShell = scene.CreateObject("Menu");
-        m_menuDispatch = engine::Handle<menu::MenuDispatch>(menu::AddMenuManagers(menuShell));
-        m_menuLink = engine::Handle<net::CMenuSvLink>(
-            scene.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>());
+        auto& menuSeams = menu::AddMenuManagers(menuShell);
+        m_menuDispatch = menuSeams.dispatch;
+        auto& menuLink = scene.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
+        menuSeams.Connect(menuLink);
+        m_menuLink = engine::Handle<net::CMenuSvLink>(menuLink);
 
         auto& managers = scene.CreateObject("MatchManagers");
         game::AddMatchManagers(managers);

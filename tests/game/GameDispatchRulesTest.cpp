@@ -10,7 +10,7 @@ namespace morvik::test {
 namespace {
 
 using game::ChatLine;
-using game::GameCommand;
+using game::GameReceived;
 using game::WrappedLine;
 
 std::string Rec(std::vector<std::string> values) {
@@ -21,7 +21,7 @@ using GameDispatchRules = MatchLinkFixture;
 
 TEST_F(GameDispatchRules, PhaseChangedElevenChangesNothing) {
     Deliver({Line({"PhaseChanged", "5", "20"}), Line({"PhaseChanged", "11", "9"})});
-    EXPECT_EQ(dispatch->HandledCount(GameCommand::PhaseChanged), 2u);
+    EXPECT_EQ(dispatch->HandledCount(GameReceived::PhaseChanged), 2u);
     EXPECT_EQ(rig.Link().run().lastPhase, 5);
     EXPECT_EQ(UI().GPhase, 5);
     EXPECT_EQ(GM().currentPhaseDuration, 20);
@@ -56,23 +56,26 @@ TEST_F(GameDispatchRules, PhaseChangedStartsThePhaseAndItsCountDown) {
 TEST_F(GameDispatchRules, ARejoiningAttemptsFirstPhaseRestoresTheScreen) {
     struct Case {
         std::string phase;
-        std::vector<std::string> calls;
+        std::vector<std::string> seams; // the scene's screen, through the link's seams
+        std::vector<std::string> calls; // the match screen's own
         std::vector<int32_t> started;
     };
     const Case cases[] = {
-        {"3", {"WhatIsDeadMayNeverDie", "CloudHanlde(0)", "HandleCountDown(3,30)"}, {3}},
-        {"4", {"CloudHanlde(0)", "HandleCountDown(4,30)"}, {4}},
-        {"2", {}, {}},
+        {"3", {"WhatIsDeadMayNeverDie", "CloudHanlde(0)"}, {"HandleCountDown(3,30)"}, {3}},
+        {"4", {"CloudHanlde(0)"}, {"HandleCountDown(4,30)"}, {4}},
+        {"2", {}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
         UI().calls.clear();
+        rig.calls.clear();
         UI().obj_Starting = true;
         GM().startedPhases.clear();
         rig.Link().run().isReconnecting = true;
         Deliver({Line({"PhaseChanged", c.phase, "30"})});
         EXPECT_FALSE(rig.Link().run().isReconnecting);
         EXPECT_FALSE(UI().obj_Starting);
+        EXPECT_EQ(rig.calls, c.seams);
         EXPECT_EQ(UI().calls, c.calls);
         EXPECT_EQ(GM().startedPhases, c.started);
     }
@@ -387,4 +390,21 @@ TEST_F(GameDispatchRules, CameraFxBloodIsOneToThree) {
 }
 
 } // namespace
+TEST_F(GameDispatchRules, ScreenEffectsGoOneWayThroughTheScenesSeams) {
+    // "ExitGame" goes the same way and leaves the scene: GameProtocolTest.ExitGameLeavesForTheMenu.
+    const std::pair<std::string, std::string> cases[] = {
+        {"ShowAddBotButt", "ShowStartWithBots"},
+        {"Disconnected", "CloudHanlde(1)"},
+    };
+    for (const auto& [command, call] : cases) {
+        SCOPED_TRACE(command);
+        rig.calls.clear();
+        UI().calls.clear();
+        Deliver({command});
+        ASSERT_FALSE(rig.calls.empty());
+        EXPECT_EQ(rig.calls.front(), call);
+        EXPECT_TRUE(UI().calls.empty()) << "not also written down on the match screen";
+    }
+}
+
 } // namespace morvik::test

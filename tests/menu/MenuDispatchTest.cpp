@@ -11,7 +11,7 @@
 namespace morvik::test {
 namespace {
 
-using menu::MenuCommand;
+using menu::MenuReceived;
 using net::JoinRecord;
 
 struct MenuDispatchTest : MenuSceneFixture {};
@@ -37,10 +37,11 @@ TEST_F(MenuDispatchTest, LoginationIsATableOfResults) {
         StartMenu();
         menu::StartMenuHandler::instance->registrationInProgress = c.registering;
         size_t pingsBefore = peer->Count("Ping");
+        const int bootsBefore = Menu().boots;
         Deliver(Line("Logination", {c.result, "AliReza"}));
         Sync();
         EXPECT_EQ(Menu().isLoggedIn, c.loggedIn);
-        EXPECT_EQ(Menu().boots, c.shellBoots);
+        EXPECT_EQ(Menu().boots - bootsBefore, c.shellBoots);
         EXPECT_EQ(Menu().loginFailures, c.failures);
         EXPECT_EQ(peer->Count("Ping") > pingsBefore, c.pings);
         if (c.loggedIn) {
@@ -80,10 +81,10 @@ TEST_F(MenuDispatchTest, ItemsLandInTheirFields) {
     const std::vector<Case> cases = {
         {"EnergyShits", Line("EnergyShits", {"7/10", "2", "300"}),
          [&] {
-             ASSERT_EQ(menu.energyBars.size(), 1u);
-             EXPECT_EQ(menu.energyBars[0].energy, "7/10");
-             EXPECT_EQ(menu.energyBars[0].secs, 300);
-             EXPECT_EQ(menu.energyBars[0].cont, 2);
+             ASSERT_TRUE(menu.lastEnergyBar);
+             EXPECT_EQ(menu.lastEnergyBar->energy, "7/10");
+             EXPECT_EQ(menu.lastEnergyBar->secs, 300);
+             EXPECT_EQ(menu.lastEnergyBar->cont, 2);
          }},
         {"FindCompleted with 3 items", Line("FindCompleted", {"10.0.0.1", "7001"}),
          [&] {
@@ -102,25 +103,27 @@ TEST_F(MenuDispatchTest, ItemsLandInTheirFields) {
              EXPECT_EQ(net::IpPort::ip, "10.0.0.3");
              EXPECT_EQ(net::IpPort::port, "7003");
              EXPECT_EQ(net::IpPort::gameID, "ds");
-             EXPECT_EQ(menu.foundGames.size(), 3u);
+             ASSERT_TRUE(menu.lastFoundGame);
+             EXPECT_EQ(menu.lastFoundGame->sip, "10.0.0.3");
+             EXPECT_EQ(menu.lastFoundGame->gameID, "ds");
          }},
         {"gameInProgress with 0 seconds", Line("gameInProgress", {"10.9.9.9", "9999", "0"}),
          [&] {
-             EXPECT_TRUE(menu.gameInProgress.empty());
+             EXPECT_FALSE(menu.lastGameInProgress);
              EXPECT_EQ(net::IpPort::ip, "10.0.0.3");
          }},
         {"gameInProgress with 30 seconds", Line("gameInProgress", {"10.9.9.9", "9999", "30"}),
          [&] {
-             ASSERT_EQ(menu.gameInProgress.size(), 1u);
-             EXPECT_EQ(menu.gameInProgress[0].sec, 30);
+             ASSERT_TRUE(menu.lastGameInProgress);
+             EXPECT_EQ(menu.lastGameInProgress->sec, 30);
              EXPECT_EQ(net::IpPort::ip, "10.9.9.9");
              EXPECT_EQ(net::IpPort::port, "9999");
          }},
         {"ProfileInfo avatar -1",
          Line("ProfileInfo", {"12", "sara", "340", "-1", "C3", "H4", "5", "6", "7", "1", "Ekip", "vip"}),
          [&] {
-             ASSERT_EQ(menu.profiles.size(), 1u);
-             auto& p = menu.profiles[0];
+             ASSERT_TRUE(menu.lastProfile);
+             auto& p = *menu.lastProfile;
              EXPECT_EQ(p.id, 12);
              EXPECT_EQ(p.username, "sara");
              EXPECT_EQ(p.trophy, 340);
@@ -137,8 +140,9 @@ TEST_F(MenuDispatchTest, ItemsLandInTheirFields) {
         {"ProfileInfo avatar L7",
          Line("ProfileInfo", {"13", "reza", "0", "L7", "C0", "H1", "0", "0", "0", "0", "", "0"}),
          [&] {
-             ASSERT_EQ(menu.profiles.size(), 2u);
-             EXPECT_EQ(menu.profiles[1].logo, 7);
+             ASSERT_TRUE(menu.lastProfile);
+             EXPECT_EQ(menu.lastProfile->username, "reza");
+             EXPECT_EQ(menu.lastProfile->logo, 7);
          }},
         {"PlayersInLobbyCount 5", Line("PlayersInLobbyCount", {"5"}),
          [&] { EXPECT_EQ(clan->txt_LobbyCount, ")5("); }},
@@ -182,7 +186,7 @@ TEST_F(MenuDispatchTest, NewPasswordGoesToTheCredentialStoreAndTheLogShowsOnlyTh
     LogCapture log;
     Deliver(Line("NewPassword", {"s3cret-Pw"}));
     EXPECT_EQ(engine::Credentials::Store().Get("password"), std::optional<std::string>("s3cret-Pw"));
-    EXPECT_EQ(Menu().wannaChangePassword, std::vector<int32_t>{0});
+    EXPECT_EQ(Menu().lastWannaChangePassword, 0);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Received: NewPassword"));
     for (auto level : {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning,
                        engine::LogLevel::Error})
@@ -197,7 +201,7 @@ TEST_F(MenuDispatchTest, UnknownCommandIsIgnoredWithoutAReport) {
     Deliver(Line("HideWaiting", {}));
     Sync();
     EXPECT_TRUE(Reports().empty());
-    EXPECT_EQ(dispatch->HandledCount(MenuCommand::HideWaiting), 1u);
+    EXPECT_EQ(dispatch->HandledCount(MenuReceived::HideWaiting), 1u);
 }
 
 TEST_F(MenuDispatchTest, YourUserIDWithoutItsFieldIsReportedOnceAndTheNextLineWaitsAFrame) {

@@ -34,6 +34,7 @@ public:
         m_lostShown = true;
         m_calls.push_back("ShowLostConnection");
     }
+    void ShowStartWithBots() override { m_calls.push_back("ShowStartWithBots"); }
     void HideStartWithBots() override { m_calls.push_back("HideStartWithBots"); }
     void CloudHanlde(bool show) override {
         m_calls.push_back(std::string("CloudHanlde(") + (show ? "1)" : "0)"));
