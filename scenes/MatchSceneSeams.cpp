@@ -103,7 +103,8 @@ void MatchSceneSeams::HandlePhase(int32_t phase, bool mode) {
 }
 
 void MatchSceneSeams::InitialzieAdService() {
-    OnScreen(Manager<game::CUIHandler>("InitialzieAdService"), "InitialzieAdService");
+    if (auto* gm = Manager<game::CGameManager>("InitialzieAdService"))
+        gm->InitialzieAdService();
 }
 
 void MatchSceneSeams::HideJudgementBoards() {

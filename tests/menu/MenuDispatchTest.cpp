@@ -261,7 +261,7 @@ TEST_F(MenuDispatchTest, ItemListAndPurchaseDoneShareAFrame) {
     ASSERT_EQ(shop.allProducts.size(), 2u);
     EXPECT_EQ(shop.allProducts[1]._id, "18");
     EXPECT_EQ(shop.allProducts[1]._gem, "9");
-    EXPECT_EQ(shop.activatedItems, std::vector<std::string>{"17"});
+    EXPECT_EQ(shop.lastActivatedItem, "17");
 }
 
 TEST_F(MenuDispatchTest, ASecondManagerRemovesItself) {

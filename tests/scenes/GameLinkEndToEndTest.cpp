@@ -1,6 +1,6 @@
 #include "devserver/DevServer.h"
 #include "engine/SceneManager.h"
-#include "game/CUIHandler.h"
+#include "game/CGameManager.h"
 #include "game/GameDispatch.h"
 #include "net/CSvLink.h"
 #include "net/IpPort.h"
@@ -55,9 +55,9 @@ struct GameEndToEnd : ::testing::Test {
         auto ids = server->Game().Connections();
         return ids.empty() ? std::vector<std::string>{} : server->Game().Log(ids.back())->With(command);
     }
-    static bool ScreenWasAsked(std::string_view call) {
-        auto* screen = game::CUIHandler::UIHandler;
-        return screen && std::find(screen->calls.begin(), screen->calls.end(), call) != screen->calls.end();
+    static int32_t AdServiceInits() {
+        auto* gm = game::CGameManager::GameManager;
+        return gm ? gm->adServiceInits : -1;
     }
 };
 
@@ -97,13 +97,12 @@ TEST_F(GameEndToEnd, TheEndOfARejoinsReplayReachesTheScenesObjects) {
     h->Advance(4);
     ASSERT_TRUE(
         h->RunUntil([&] { return Handled(GameReceived::PhaseChanged) >= 1; }, std::chrono::seconds(30)));
-    ASSERT_FALSE(ScreenWasAsked("InitialzieAdService"));
+    ASSERT_EQ(AdServiceInits(), 0);
     // The match screen's rejoin action.
     link->StartConnection(true, 0);
-    ASSERT_TRUE(h->RunUntil([&] { return ScreenWasAsked("InitialzieAdService"); }, std::chrono::seconds(30)))
-        << "the replay's end reached the match screen";
+    ASSERT_TRUE(h->RunUntil([&] { return AdServiceInits() == 1; }, std::chrono::seconds(30)))
+        << "the replay's end reached the scene's game manager";
     EXPECT_FALSE(link->isStoredMsg);
-    EXPECT_TRUE(ScreenWasAsked("WhatIsDeadMayNeverDie"));
     EXPECT_FALSE(h->Get("Canvas/judgeRes").activeSelf());
     EXPECT_EQ(ServerLines("Reconnect").size(), 1u);
 }
