@@ -1,7 +1,8 @@
 #pragma once
 // GameDispatch: the game link's dispatch table. When it starts it plugs itself into the match scene's
-// link (CSvLink::OnMessage). Every accepted command has one handler in one constexpr table; a command
-// not in it is ignored. A failing handler throws; the link reports the message and goes on.
+// link (CSvLink::OnMessage). Every accepted command has one handler, in the rows file of its owner
+// (GameReceivedList.h), joined into one constexpr table; a command not in it is ignored. A failing handler
+// throws; the link reports the message and goes on.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

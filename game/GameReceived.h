@@ -9,7 +9,7 @@
 namespace morvik::game {
 
 enum class GameReceived {
-#define MORVIK_GAME_RECEIVED(name) name,
+#define MORVIK_GAME_RECEIVED(owner, name) name,
 #include "game/GameReceivedList.h"
 #undef MORVIK_GAME_RECEIVED
     Count
@@ -18,7 +18,7 @@ enum class GameReceived {
 inline constexpr size_t kGameReceivedCount = static_cast<size_t>(GameReceived::Count);
 
 inline constexpr std::array<std::string_view, kGameReceivedCount> kGameReceivedNames = {
-#define MORVIK_GAME_RECEIVED(name) #name,
+#define MORVIK_GAME_RECEIVED(owner, name) #name,
 #include "game/GameReceivedList.h"
 #undef MORVIK_GAME_RECEIVED
 };

@@ -1,6 +1,7 @@
 #pragma once
 // MenuDispatch: the menu link's dispatch table, reached by the link through the scene's MenuSceneSeams.
-// Every accepted command has one handler in one constexpr table; a command not in it is ignored. A
+// Every accepted command has one handler, in the rows file of its owner (MenuReceivedList.h), joined
+// into one constexpr table; a command not in it is ignored. A
 // handler parses its whole message before it changes anything, so a message that fails half-way (and
 // is reported by the link) leaves every list as it was.
 

@@ -9,7 +9,7 @@
 namespace morvik::menu {
 
 enum class MenuReceived {
-#define MORVIK_MENU_RECEIVED(name) name,
+#define MORVIK_MENU_RECEIVED(owner, name) name,
 #include "menu/MenuReceivedList.h"
 #undef MORVIK_MENU_RECEIVED
     Count
@@ -18,7 +18,7 @@ enum class MenuReceived {
 inline constexpr size_t kMenuReceivedCount = static_cast<size_t>(MenuReceived::Count);
 
 inline constexpr std::array<std::string_view, kMenuReceivedCount> kMenuReceivedNames = {
-#define MORVIK_MENU_RECEIVED(name) #name,
+#define MORVIK_MENU_RECEIVED(owner, name) #name,
 #include "menu/MenuReceivedList.h"
 #undef MORVIK_MENU_RECEIVED
 };
