@@ -3,24 +3,18 @@
 // with the shell's waiting indicator. No menu screen handles a clicked row yet.
 
 #include "engine/Handle.h"
-#include "ui/RowButtonTarget.h"
-
-namespace morvik::net {
-class CMenuSvLink;
-}
+#include "net/CMenuSvLink.h"
+#include "ui/LinkRowTarget.h"
 
 namespace morvik::menu {
 
 class CMenuUIHandle;
 
-class MenuRowTarget final : public ui::RowButtonTarget {
+class MenuRowTarget final : public ui::LinkRowTarget<net::CMenuSvLink> {
 public:
-    engine::Handle<net::CMenuSvLink> link;
     engine::Handle<CMenuUIHandle> shell;
 
-    bool HasLink() const override;
     void ShowWaiting() override;
-    void SendLine(const std::string& line) override;
     bool OnRow(ui::RowOperation operation, engine::GameObject& row) override;
 };
 

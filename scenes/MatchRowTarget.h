@@ -3,11 +3,8 @@
 // with the match screen's waiting indicator. The match passes no clicked row on to a screen.
 
 #include "engine/Handle.h"
-#include "ui/RowButtonTarget.h"
-
-namespace morvik::net {
-class CSvLink;
-}
+#include "net/CSvLink.h"
+#include "ui/LinkRowTarget.h"
 
 namespace morvik::game {
 class CUIHandler;
@@ -15,14 +12,11 @@ class CUIHandler;
 
 namespace morvik::scenes {
 
-class MatchRowTarget final : public ui::RowButtonTarget {
+class MatchRowTarget final : public ui::LinkRowTarget<net::CSvLink> {
 public:
-    engine::Handle<net::CSvLink> link;
     engine::Handle<game::CUIHandler> screen;
 
-    bool HasLink() const override;
     void ShowWaiting() override;
-    void SendLine(const std::string& line) override;
     bool OnRow(ui::RowOperation operation, engine::GameObject& row) override;
 };
 
