@@ -41,29 +41,11 @@ bool GameDispatch::Dispatch(net::CSvLink& from, const net::MessageLine& line) {
     return true;
 }
 
-void GameDispatch::Install(net::CSvLink& target) {
-    m_installed = engine::Handle<net::CSvLink>(target);
-    target.OnMessage = [](net::CSvLink& from, const net::MessageLine& line) {
-        if (auto* self = instance)
-            self->Dispatch(from, line);
-    };
-}
-
 void GameDispatch::Awake() {
     ClaimMatchSingleton(this, instance, "GameDispatch");
 }
 
-void GameDispatch::Start() {
-    if (instance != this)
-        return;
-    auto* target = link ? link.Get() : net::CSvLink::SvLink;
-    if (target)
-        Install(*target);
-}
-
 void GameDispatch::OnDestroy() {
-    if (auto* target = m_installed.Get())
-        target->OnMessage = nullptr;
     ReleaseMatchSingleton(this, instance);
 }
 

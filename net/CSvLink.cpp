@@ -231,8 +231,8 @@ void CSvLink::HandleLine(const MessageLine& line) {
         }
     if (ReplayGate::Note(line, m_run, isStoredMsg, isTwoTargeted))
         return;
-    if (OnMessage)
-        OnMessage(*this, line);
+    if (auto* s = seams.Get())
+        s->Dispatch(*this, line);
 }
 
 void CSvLink::OnConnected2Game(const MessageLine&) {

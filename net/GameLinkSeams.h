@@ -11,8 +11,19 @@
 
 namespace morvik::net {
 
+class CSvLink;
+class MessageLine;
+
 class GameLinkSeams : public engine::Component {
 public:
+    // ---- The dispatch table ----
+    // Every received command the link does not handle itself. A failure it throws is caught by the
+    // receive loop and reported. By then the link has noted the last phase and both check lists in
+    // run() (ReplayGate::Note) and has held back what the replay holds back whole; the handlers of
+    // "PossibleTargets2", "JudgmentResult" and "LastNightDeadInfo" read isStoredMsg for the part they
+    // hold back themselves.
+    virtual void Dispatch(CSvLink& link, const MessageLine& line) = 0;
+
     // ---- The match screen (CUIHandler) ----
     // The lost-connection panel obj_LostConnection.
     virtual bool IsLostConnectionShown() const = 0;

@@ -89,7 +89,7 @@ void BuildMatchScene(engine::Scene& scene) {
     game::AddMatchManagers(managers);
     seams.managers = Handle<GameObject>(managers);
     auto& dispatch = linkObject.AddComponent<game::GameDispatch>();
-    dispatch.link = Handle<net::CSvLink>(link);
+    seams.dispatch = Handle<game::GameDispatch>(dispatch);
 
     // The list rows' buttons reach the game server through this scene's link.
     auto& rows = linkObject.AddComponent<MatchRowTarget>();

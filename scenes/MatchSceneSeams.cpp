@@ -36,6 +36,11 @@ void OnScreen(game::CUIHandler* screen, const char* call) {
 
 } // namespace
 
+void MatchSceneSeams::Dispatch(net::CSvLink& link, const net::MessageLine& line) {
+    if (auto* d = dispatch.Get())
+        d->Dispatch(link, line);
+}
+
 bool MatchSceneSeams::IsLostConnectionShown() const {
     auto* panel = obj_LostConnection.Get();
     return panel && panel->activeSelf();

@@ -11,6 +11,7 @@
 #include "game/CGameManager.h"
 #include "game/CSpawn.h"
 #include "game/CUIHandler.h"
+#include "game/GameDispatch.h"
 #include "net/CSvLink.h"
 #include "net/GameLinkSeams.h"
 
@@ -28,7 +29,9 @@ public:
     engine::Handle<engine::Animator> an_nightTarget;
     // The object holding the match managers (the game manager, the match screen, the spawner).
     engine::Handle<engine::GameObject> managers;
+    engine::Handle<game::GameDispatch> dispatch;
 
+    void Dispatch(net::CSvLink& link, const net::MessageLine& line) override;
     bool IsLostConnectionShown() const override;
     void ShowLostConnection() override;
     void ShowStartWithBots() override;
