@@ -74,6 +74,8 @@ public:
     // Replaces the four gem-pack lists at once.
     void SetGemPacks(std::vector<int32_t> newAmounts, std::vector<int32_t> newPrices,
                      std::vector<std::string> newSkus, std::vector<std::string> newOff);
+    // Each offers message carries the whole coin shop: the list is the last message's.
+    void ResetCoinShop() { coinShop.clear(); }
     void SetupCoinShop(CoinShopEntry entry) { coinShop.push_back(std::move(entry)); }
     void ActivateSpecialOffers() { ++specialOffersActivated; }
     void ShowSingleSpecialOffers(SpecialOffer offer) { shownSpecialOffers = {offer}; }

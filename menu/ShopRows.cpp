@@ -65,6 +65,7 @@ void OnSpecialOffers(CMenuSvLink&, const MessageLine& line) {
     for (const auto& r : line.Records())
         entries.push_back({r.Value(4), r.Value(1), r.Value(3), r.Value(5)});
     auto& shop = Shop();
+    shop.ResetCoinShop();
     for (auto& e : entries)
         shop.SetupCoinShop(std::move(e));
 }

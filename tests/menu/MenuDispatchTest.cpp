@@ -264,6 +264,18 @@ TEST_F(MenuDispatchTest, ItemListAndPurchaseDoneShareAFrame) {
     EXPECT_EQ(shop.lastActivatedItem, "17");
 }
 
+TEST_F(MenuDispatchTest, EachOffersMessageReplacesTheCoinShop) {
+    StartMenu();
+    Deliver(Line("SpecialOffers", {JoinRecord({"0", "900", "x", "sku1", "500", "10"})}));
+    Deliver(Line("SpecialOffers", {JoinRecord({"0", "1900", "x", "sku2", "1200", "20"}),
+                                   JoinRecord({"0", "2900", "x", "sku3", "2500", "30"})}));
+    auto& shop = Shop();
+    ASSERT_EQ(shop.coinShop.size(), 2u) << "the list does not grow from message to message";
+    EXPECT_EQ(shop.coinShop[0]._sku, "sku2");
+    EXPECT_EQ(shop.coinShop[1]._amount, "2500");
+    EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(MenuDispatchTest, ASecondManagerRemovesItself) {
     StartMenu();
     auto* first = menu::CShopV2Handler::ShopHandler;
