@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/Credentials.h"
 #include "engine/Prefs.h"
 #include "net/IpPort.h"
@@ -274,6 +275,43 @@ TEST_F(MenuDispatchTest, EachOffersMessageReplacesTheCoinShop) {
     EXPECT_EQ(shop.coinShop[0]._sku, "sku2");
     EXPECT_EQ(shop.coinShop[1]._amount, "2500");
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(MenuDispatchTest, BootLogsInWithTheSavedAccount) {
+    struct Case {
+        const char* id; // the saved "id", none when null
+        const char* line;
+        bool byId;
+    };
+    const std::string dev = engine::Application::deviceUniqueIdentifier();
+    const std::string app(engine::Application::identifier());
+    const Case cases[] = {
+        {nullptr, "Login", false},
+        {"48213", "LoginWithUserID", true},
+        {"48x", "Login", false}, // a saved id that is not a number: by name
+    };
+    engine::Credentials::Reset(platform::CredentialStore::Backend::File);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id ? c.id : "no id");
+        engine::Prefs::DeleteAll();
+        engine::Prefs::SetString("username", "ali");
+        if (c.id)
+            engine::Prefs::SetString("id", c.id);
+        ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
+        const std::string want =
+            c.byId ? Line(c.line, {c.id, "pw", dev, app}) : Line(c.line, {"ali", "pw", dev, app});
+        const size_t before = peer->CountCommand(c.line);
+        const size_t wantBefore = peer->Count(want);
+        StartMenu();
+        WaitSent(want, wantBefore + 1);
+        EXPECT_EQ(Menu()._isLogginwithid, c.byId);
+        EXPECT_FALSE(Menu().isLoggedIn) << "not before the server's answer";
+        Deliver(Line("Logination", {"1", "ali"}));
+        EXPECT_EQ(Menu().boots, 2);
+        Sync();
+        EXPECT_EQ(peer->CountCommand(c.line), before + 1) << "the second Boot sends nothing";
+    }
+    engine::Credentials::Reset();
 }
 
 TEST_F(MenuDispatchTest, ASecondManagerRemovesItself) {

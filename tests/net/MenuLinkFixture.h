@@ -98,7 +98,7 @@ struct MenuLinkFixture : ::testing::Test {
         auto previous = peer->connection();
         h.reset();
         link = nullptr;
-        boots = lostPanels = connectingHidden = 0;
+        downloadsStarted = boots = lostPanels = connectingHidden = 0;
         dispatched.clear();
         h = std::make_unique<Harness>(0.0);
         h->LoadScene(1, [this](engine::Scene& s) { link = &AddLink(s); });
