@@ -3,8 +3,8 @@
 #include "engine/CommandTable.h"
 #include "menu/MenuRows.h"
 #include "menu/MenuSingleton.h"
-#include "net/MessageLine.h"
 #include "menu/StartMenuHandler.h"
+#include "net/MessageLine.h"
 
 namespace morvik::menu {
 
