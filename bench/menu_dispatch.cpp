@@ -2,7 +2,9 @@
 // taking, decrypting, splitting and dispatching a line whose handler does nothing (the last rows of the
 // table, so the lookup walks it whole). Target under 5 µs a frame on top of an empty frame.
 #include "engine/DataFolder.h"
-#include "menu/MenuDispatch.h"
+#include "menu/CMenuUIHandle.h"
+#include "menu/MenuManagers.h"
+#include "menu/MenuSceneSeams.h"
 #include "net/CMenuSvLink.h"
 #include "net/IpPort.h"
 #include "tests/net/MenuLinkPeer.h"
@@ -27,7 +29,6 @@ struct MenuScene {
     test::MenuLinkPeer* peer = nullptr;
     std::unique_ptr<test::Harness> h;
     net::CMenuSvLink* link = nullptr;
-    bool booted = false;
 
     bool Start() {
         engine::DataFolder::SetRoot(dir.path());
@@ -40,14 +41,16 @@ struct MenuScene {
         server->SetHandler(std::move(owned));
         net::IpPort::MenuIP = server->Url();
         net::IpPort::fsokfgbr = kPassword;
-        net::CMenuSvLink::hooks.OnBoot = [this] { booted = true; };
         h = std::make_unique<test::Harness>(0.0);
         h->LoadScene(1, [this](engine::Scene& s) {
-            s.CreateObject("Menu").AddComponent<menu::MenuDispatch>();
+            auto& seams = menu::AddMenuManagers(s.CreateObject("Menu"));
             link = &s.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
+            seams.Connect(*link);
         });
-        return h->RunUntil([&] { return booted; }) &&
-               test::TestWebSocketServer::WaitFor([&] { return peer->connection() != 0; });
+        return h->RunUntil([&] {
+            auto* shell = menu::CMenuUIHandle::MenuUIHandle;
+            return shell && shell->boots > 0;
+        }) && test::TestWebSocketServer::WaitFor([&] { return peer->connection() != 0; });
     }
     bool Queue(int count) {
         for (int i = 0; i < count; ++i)
@@ -57,7 +60,6 @@ struct MenuScene {
     }
     ~MenuScene() {
         h.reset();
-        net::CMenuSvLink::hooks = {};
         net::IpPort::ResetAll();
     }
 };

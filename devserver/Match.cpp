@@ -133,6 +133,8 @@ void Match::Announce(size_t step) {
     if (step >= m_script.steps.size()) {
         if (!m_endSent)
             SendEnd();
+        // The end panel has had the end phase's time: the players go back to the menu.
+        Broadcast("ExitGame");
         m_ended = true;
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The phases a local match runs through, as the game server announces them: for each step
 // "PhaseChanging" with the changing time, then "PhaseChanged" with the phase's length, both in seconds.
-// The end messages go out when the end phase begins, or after the last step if there is none.
+// The end messages go out when the end phase begins, or after the last step if there is none; after the
+// last step "ExitGame" sends the players back to the menu.
 
 #include <chrono>
 #include <cstdint>

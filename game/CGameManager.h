@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,18 +39,24 @@ public:
     bool Glitch = false;
     bool Glitch2Fx = false;
 
-    // ---- What was started, oldest first ----
-    std::vector<std::pair<int32_t, bool>> handledPhases; // HandlePhase(phase, mode)
-    std::vector<int32_t> startedPhases;                  // startSomeShit(phase)
-    std::vector<std::string> playedFx;
-    std::vector<int32_t> bloods;
+    // ---- What was started: the last of each kind ----
+    std::optional<std::pair<int32_t, bool>> lastHandledPhase; // HandlePhase(phase, mode)
+    int32_t handledPhaseCount = 0;
+    std::optional<int32_t> lastStartedPhase; // startSomeShit(phase)
+    std::string lastFx;
+    std::optional<int32_t> lastBlood;
+    int32_t adServiceInits = 0;
 
     // The client index of a player id; -1 when no seat holds it.
     int32_t GetClientID(int32_t playerId) const;
-    void startSomeShit(int32_t phase) { startedPhases.push_back(phase); }
-    void HandlePhase(int32_t phase, bool mode) { handledPhases.emplace_back(phase, mode); }
-    void PlayFx(std::string name) { playedFx.push_back(std::move(name)); }
-    void ShowBlood(int32_t i) { bloods.push_back(i); }
+    void startSomeShit(int32_t phase) { lastStartedPhase = phase; }
+    void HandlePhase(int32_t phase, bool mode) {
+        lastHandledPhase.emplace(phase, mode);
+        ++handledPhaseCount;
+    }
+    void PlayFx(std::string name) { lastFx = std::move(name); }
+    void ShowBlood(int32_t i) { lastBlood = i; }
+    void InitialzieAdService() { ++adServiceInits; }
 
 protected:
     void Awake() override;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,12 @@ public:
     std::array<int32_t, kMaxPlayers> tomb_id{};
 
     int32_t animationCorrections = 0;
-    std::vector<int32_t> spawned;       // Spawn3(count)
-    std::vector<std::string> blackOuts; // BlackOut(mode)
+    std::optional<int32_t> lastSpawned; // Spawn3(count)
+    std::string lastBlackOut;           // BlackOut(mode)
 
     void CorrectAnimationIDs() { ++animationCorrections; }
-    void Spawn3(int32_t count) { spawned.push_back(count); }
-    void BlackOut(std::string mode) { blackOuts.push_back(std::move(mode)); }
+    void Spawn3(int32_t count) { lastSpawned = count; }
+    void BlackOut(std::string mode) { lastBlackOut = std::move(mode); }
 
 protected:
     void Awake() override;

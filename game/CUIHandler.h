@@ -1,7 +1,8 @@
 #pragma once
 // CUIHandler: the match screen's state as the game link fills it: this player's id and role, the target
 // and vote lists, the dead players' wills, the profile and end-of-match records. Calls that only show or
-// start something on the screen are written down in `calls`, in order.
+// start something on the screen are counted, the last one kept. The panels the scene has built
+// (lost connection, cloud, start with bots) are the scene's seams', not this stand-in's.
 
 #include "engine/Component.h"
 #include "game/MatchSeats.h"
@@ -47,10 +48,7 @@ public:
     static inline CUIHandler* UIHandler = nullptr;
 
     // ---- Shown objects ----
-    bool obj_LostConnection = false;
-    bool obj_Cloud = false;
     bool obj_scrollUsed = false;
-    bool obj_startWithBots = false;
     bool obj_Starting = true;
     bool obj_deathnote = false;
     bool isWaiting = true;
@@ -96,9 +94,14 @@ public:
     std::string gameEndMaskJson;
     int32_t gameEndMask = -1;
 
-    std::vector<std::string> calls;
+    // The last call that only shows or starts something, and how many there were.
+    std::string lastCall;
+    int32_t callCount = 0;
 
-    void Call(std::string name) { calls.push_back(std::move(name)); }
+    void Call(std::string name) {
+        lastCall = std::move(name);
+        ++callCount;
+    }
 
 protected:
     void Awake() override;

@@ -1,11 +1,11 @@
 #pragma once
-// GameDispatch: the game link's dispatch table. When it starts it plugs itself into the match scene's
-// link (CSvLink::OnMessage). Every accepted command has one handler in one constexpr table; a command
-// not in it is ignored. A failing handler throws; the link reports the message and goes on.
+// GameDispatch: the game link's dispatch table, reached by the link through the scene's seams. Every accepted
+// command has one handler, in the rows file of its owner (GameReceivedList.h), joined into one constexpr
+// table; a command not in it is ignored. A failing handler throws; the link reports the message and goes on.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "game/GameCommand.h"
+#include "game/GameReceived.h"
 
 #include <array>
 #include <cstdint>
@@ -25,25 +25,19 @@ public:
 
     using Handler = void (*)(net::CSvLink&, const net::MessageLine&);
 
-    // The link to plug into; when unset, the live CSvLink::SvLink.
-    engine::Handle<net::CSvLink> link;
-
-    static std::optional<GameCommand> Find(std::string_view command);
+    static std::optional<GameReceived> Find(std::string_view command);
     // Calls the command's handler; false when the command is not in the table. A failing handler throws.
     bool Dispatch(net::CSvLink& from, const net::MessageLine& line);
-    void Install(net::CSvLink& target);
 
     // Messages whose handler ran to its end, per command.
-    uint64_t HandledCount(GameCommand command) const { return m_handled[static_cast<size_t>(command)]; }
+    uint64_t HandledCount(GameReceived command) const { return m_handled[static_cast<size_t>(command)]; }
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
-    std::array<uint64_t, kGameCommandCount> m_handled{};
-    engine::Handle<net::CSvLink> m_installed;
+    std::array<uint64_t, kGameReceivedCount> m_handled{};
 };
 
 } // namespace morvik::game

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +16,10 @@ class CAdHandler final : public engine::Component {
 public:
     static inline CAdHandler* AdHandler = nullptr;
 
-    std::vector<int32_t> videoTokens;
+    std::optional<int32_t> lastVideoToken;
     int32_t prepared = 0;
 
-    void ShowVideo(int32_t token) { videoTokens.push_back(token); }
+    void ShowVideo(int32_t token) { lastVideoToken = token; }
     void PrepareVideo() { ++prepared; }
 
 protected:

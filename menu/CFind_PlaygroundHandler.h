@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,10 +29,10 @@ public:
     static inline CFind_PlaygroundHandler* instance = nullptr;
 
     std::vector<PlaygroundPlayer> players;
-    std::vector<PlaygroundWalk> walks;
+    std::optional<PlaygroundWalk> lastWalk;
 
     void SetupPlayers(std::vector<PlaygroundPlayer> list) { players = std::move(list); }
-    void MoveClientTo(int32_t id, std::pair<float, float> dest) { walks.push_back({id, dest}); }
+    void MoveClientTo(int32_t id, std::pair<float, float> dest) { lastWalk = PlaygroundWalk{id, dest}; }
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +28,7 @@ public:
 
     std::string weeklyCupJson, weeklyRoleJson, weeklyEkipCupJson;
     std::string myWeeklyCups, myWeeklyAvatar;
-    std::vector<TotalLeaderBoard> totals;
+    std::optional<TotalLeaderBoard> lastTotal;
 
     void SetupWeeklyCupLeaderBoard(std::string json) { weeklyCupJson = std::move(json); }
     void SetupWeeklyRoleLeaderBoard(std::string json) { weeklyRoleJson = std::move(json); }
@@ -36,8 +37,8 @@ public:
         myWeeklyCups = std::move(cups);
         myWeeklyAvatar = std::move(avatarID);
     }
-    void SetupTotalCupsLeaderBoard(TotalLeaderBoard board) { totals.push_back(std::move(board)); }
-    void SetupTotalEloLeaderBoard(TotalLeaderBoard board) { totals.push_back(std::move(board)); }
+    void SetupTotalCupsLeaderBoard(TotalLeaderBoard board) { lastTotal = std::move(board); }
+    void SetupTotalEloLeaderBoard(TotalLeaderBoard board) { lastTotal = std::move(board); }
 
 protected:
     void Awake() override;

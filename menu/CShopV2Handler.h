@@ -61,19 +61,21 @@ public:
     int32_t boosterSeconds = 0;
     std::string boosterMultiplier;
     // The carousel of owned items: what it was asked to activate or reload.
-    std::vector<std::string> activatedItems, reloadedScrolls;
+    std::string lastActivatedItem, lastReloadedScroll;
 
     void SetProducts(std::vector<ShopV2Product> products);
     // The catalogue's order for the carousels.
     void SortProducts();
     void SetScrolls(std::vector<ShopV2Product> scrolls, int32_t blankScrolls);
-    void ActivateItem(std::string id) { activatedItems.push_back(std::move(id)); }
-    void ScrollShopReload(std::string id) { reloadedScrolls.push_back(std::move(id)); }
+    void ActivateItem(std::string id) { lastActivatedItem = std::move(id); }
+    void ScrollShopReload(std::string id) { lastReloadedScroll = std::move(id); }
     void SetLevel(int32_t level, int32_t xpToNext, int32_t total);
     void SetupMedalContainer(std::string json) { medalsJson = std::move(json); }
     // Replaces the four gem-pack lists at once.
     void SetGemPacks(std::vector<int32_t> newAmounts, std::vector<int32_t> newPrices,
                      std::vector<std::string> newSkus, std::vector<std::string> newOff);
+    // Each offers message carries the whole coin shop: the list is the last message's.
+    void ResetCoinShop() { coinShop.clear(); }
     void SetupCoinShop(CoinShopEntry entry) { coinShop.push_back(std::move(entry)); }
     void ActivateSpecialOffers() { ++specialOffersActivated; }
     void ShowSingleSpecialOffers(SpecialOffer offer) { shownSpecialOffers = {offer}; }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     int32_t nextFreeSeconds = 0;
     bool isFree = false;
     int32_t price = 0;
-    std::vector<WheelWin> wins;
+    std::optional<WheelWin> lastWin;
 
     void SetUpWheel(std::vector<WheelSlot> list) { slots = std::move(list); }
     void StartWheelTimer(int32_t secs) { nextFreeSeconds = secs; }
@@ -37,7 +38,7 @@ public:
         isFree = free;
         price = cost;
     }
-    void Rotate(WheelWin win) { wins.push_back(std::move(win)); }
+    void Rotate(WheelWin win) { lastWin = std::move(win); }
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "menu/MenuManagers.h"
 
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "menu/BundlesCurrencySwitchability.h"
 #include "menu/CAdHandler.h"
 #include "menu/CAddPhoneNumberPanel.h"
@@ -16,13 +17,14 @@
 #include "menu/DailyRewardHandler.h"
 #include "menu/InvitedFriendsList.h"
 #include "menu/MenuDispatch.h"
+#include "menu/MenuSceneSeams.h"
 #include "menu/PlayPartyHandler.h"
 #include "menu/StartMenuHandler.h"
 
 namespace morvik::menu {
 
-MenuDispatch& AddMenuManagers(engine::GameObject& shell) {
-    shell.AddComponent<CMenuUIHandle>();
+MenuSceneSeams& AddMenuManagers(engine::GameObject& shell) {
+    auto& menu = shell.AddComponent<CMenuUIHandle>();
     shell.AddComponent<CShopV2Handler>();
     shell.AddComponent<CClanHandler>();
     shell.AddComponent<CClanChatManager>();
@@ -38,7 +40,11 @@ MenuDispatch& AddMenuManagers(engine::GameObject& shell) {
     shell.AddComponent<InvitedFriendsList>();
     shell.AddComponent<CNotificationsManager>();
     shell.AddComponent<BundlesCurrencySwitchability>();
-    return shell.AddComponent<MenuDispatch>();
+    auto& dispatch = shell.AddComponent<MenuDispatch>();
+    auto& seams = shell.AddComponent<MenuSceneSeams>();
+    seams.shell = engine::Handle<CMenuUIHandle>(menu);
+    seams.dispatch = engine::Handle<MenuDispatch>(dispatch);
+    return seams;
 }
 
 } // namespace morvik::menu

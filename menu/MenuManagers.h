@@ -1,5 +1,6 @@
 #pragma once
-// The managers the menu server's messages are dispatched to, and the dispatch table, on one object.
+// The managers the menu server's messages are dispatched to, the dispatch table and the seams the menu
+// link calls, on one object.
 
 namespace morvik::engine {
 class GameObject;
@@ -7,8 +8,8 @@ class GameObject;
 
 namespace morvik::menu {
 
-class MenuDispatch;
+class MenuSceneSeams;
 
-MenuDispatch& AddMenuManagers(engine::GameObject& shell);
+MenuSceneSeams& AddMenuManagers(engine::GameObject& shell);
 
 } // namespace morvik::menu

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,26 +22,27 @@ public:
 
     bool registrationInProgress = false;
     bool isStartFinishRegister = false;
-    std::vector<std::pair<std::string, std::string>> finishedRegistrations;
+    // The last of each call, as received.
+    std::optional<std::pair<std::string, std::string>> lastFinishedRegistration;
     // userID, password, username as received.
-    std::vector<Credentials3> registered;
-    std::vector<std::pair<std::string, std::string>> codesSent;
-    std::vector<std::string> navigations;
+    std::optional<Credentials3> lastRegistered;
+    std::optional<std::pair<std::string, std::string>> lastCodeSent;
+    std::string lastNavigation;
     // pass, userID, username as received.
-    std::vector<Credentials3> passwordResets;
+    std::optional<Credentials3> lastPasswordReset;
 
     void B2RegisterationFinished(std::string username, std::string password) {
-        finishedRegistrations.emplace_back(std::move(username), std::move(password));
+        lastFinishedRegistration.emplace(std::move(username), std::move(password));
     }
     void B2Registered(std::string userID, std::string password, std::string username) {
-        registered.push_back({std::move(userID), std::move(password), std::move(username)});
+        lastRegistered = Credentials3{std::move(userID), std::move(password), std::move(username)};
     }
     void B1CodeSentRegister(std::string number, std::string userID) {
-        codesSent.emplace_back(std::move(number), std::move(userID));
+        lastCodeSent.emplace(std::move(number), std::move(userID));
     }
-    void Navigate(std::string page) { navigations.push_back(std::move(page)); }
+    void Navigate(std::string page) { lastNavigation = std::move(page); }
     void C3PassResetCompelete(std::string pass, std::string userID, std::string username) {
-        passwordResets.push_back({std::move(pass), std::move(userID), std::move(username)});
+        lastPasswordReset = Credentials3{std::move(pass), std::move(userID), std::move(username)};
     }
 
 protected:

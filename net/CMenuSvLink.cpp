@@ -8,22 +8,10 @@
 
 #include <array>
 #include <exception>
-#include <functional>
 
 namespace morvik::net {
 
 namespace {
-
-// Copied before the call: a hook may replace itself while it runs.
-void Call(const std::function<void()>& hook) {
-    if (auto copy = hook)
-        copy();
-}
-
-bool Ask(const std::function<bool()>& hook) {
-    auto copy = hook;
-    return copy && copy();
-}
 
 constexpr std::string_view kItemList = "ItemList";
 
@@ -76,7 +64,8 @@ engine::Routine CMenuSvLink::ReceiveRoutine() {
     isShopV2 = true;
     if (!RegisterLink())
         co_return;
-    Call(hooks.OnStartDownloads);
+    if (auto* s = seams.Get())
+        s->StartDownloads();
 
     isConnected = false;
     engine::Log::Info(IpPort::MenuIP);
@@ -86,7 +75,8 @@ engine::Routine CMenuSvLink::ReceiveRoutine() {
     isConnected = true;
     auto outcome = SocketError();
     engine::Log::Info(outcome ? *outcome : std::string("Sucess!"));
-    Call(hooks.OnBoot);
+    if (auto* s = seams.Get())
+        s->Boot();
 
     m_lastLine.clear();
     while (shouldBeRunning) {
@@ -113,9 +103,9 @@ engine::Routine CMenuSvLink::ReceiveRoutine() {
             continue;
         if (auto error = SocketError()) {
             engine::Log::Error("Error: " + *error);
-            if (!Ask(hooks.IsLoadingGameScene)) {
-                Call(hooks.OnHideConnecting);
-                Call(hooks.OnConnectionLost);
+            if (auto* s = seams.Get(); s && !s->IsLoadingGameScene()) {
+                s->HideConnecting();
+                DeclareLost();
             }
             break;
         }
@@ -152,8 +142,8 @@ void CMenuSvLink::HandleLine(const MessageLine& line) {
     for (const auto& own : kOwn)
         if (own.command == line.command() && !(this->*own.handle)(line))
             return;
-    if (auto dispatch = hooks.OnDispatch)
-        dispatch(*this, line);
+    if (auto* s = seams.Get())
+        s->Dispatch(*this, line);
 }
 
 bool CMenuSvLink::OnPong(const MessageLine&) {
@@ -165,7 +155,7 @@ bool CMenuSvLink::OnLogination(const MessageLine& line) {
     if (line.Item(1) != "1")
         return true;
     // A login that arrives while a registration runs is ignored entirely.
-    if (Ask(hooks.IsRegistrationInProgress))
+    if (auto* s = seams.Get(); s && s->IsRegistrationInProgress())
         return false;
     StartKeepAlive();
     return true;
@@ -190,11 +180,20 @@ engine::Routine CMenuSvLink::CheckConnection() {
         }
         co_await engine::NextFrame{};
         shouldBeRunning = false;
-        Call(hooks.OnConnectionLost);
-        // Declared once: the panel stays up until the player acts on it, and nothing reconnects here.
+        DeclareLost();
+        // The panel stays up until the player acts on it, and nothing reconnects here.
         break;
     }
     m_keepAliveRunning = false;
+}
+
+void CMenuSvLink::DeclareLost() {
+    // Once per link: a socket error and the keep-alive's unanswered pings may both notice the loss.
+    if (m_lossDeclared)
+        return;
+    m_lossDeclared = true;
+    if (auto* s = seams.Get())
+        s->ShowLostConnection();
 }
 
 void CMenuSvLink::ReportFailure(const FailureInfo& failure) {

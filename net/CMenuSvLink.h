@@ -7,8 +7,9 @@
 // Main thread only.
 
 #include "engine/Component.h"
-#include "net/MenuLinkHooks.h"
-#include "net/MenuSender.h"
+#include "engine/Handle.h"
+#include "net/MenuLinkSeams.h"
+#include "net/MenuSent.h"
 #include "net/MessageLine.h"
 #include "net/WebSocket.h"
 
@@ -30,13 +31,14 @@ public:
 
     // The link of the current menu scene; cleared when that link is destroyed.
     static inline CMenuSvLink* MenuSvLink = nullptr;
-    // Set by the parts above net/ (see MenuLinkHooks).
-    static inline MenuLinkHooks hooks;
 
     // Makes the socket for IpPort::MenuIP with the link password. A menu address the socket refuses (not
     // ws or wss) leaves `w` empty; the link then fails like a connect that failed.
     CMenuSvLink();
     ~CMenuSvLink() override;
+
+    // Set by the scene builder: what the link calls in the scene above it.
+    engine::Handle<MenuLinkSeams> seams;
 
     std::unique_ptr<WebSocket> w;
     const std::string SPL{morvik::net::SPL};
@@ -198,15 +200,18 @@ private:
     bool OnPong(const MessageLine& line);
     bool OnLogination(const MessageLine& line);
     void StartKeepAlive();
+    // Shows the lost-connection panel, once per link.
+    void DeclareLost();
     void ReportFailure(const FailureInfo& failure);
     std::optional<std::string> SocketError() const;
 
-    void SendCommand(MenuSender sender, std::initializer_list<std::string_view> fields = {});
+    void SendCommand(MenuSent sender, std::initializer_list<std::string_view> fields = {});
     void SendLine(std::string_view line);
 
     std::string m_lastLine;
     std::string m_socketCreateError;
     bool m_keepAliveRunning = false;
+    bool m_lossDeclared = false;
 };
 
 } // namespace morvik::net

@@ -231,8 +231,8 @@ void CSvLink::HandleLine(const MessageLine& line) {
         }
     if (ReplayGate::Note(line, m_run, isStoredMsg, isTwoTargeted))
         return;
-    if (OnMessage)
-        OnMessage(*this, line);
+    if (auto* s = seams.Get())
+        s->Dispatch(*this, line);
 }
 
 void CSvLink::OnConnected2Game(const MessageLine&) {
@@ -275,7 +275,7 @@ void CSvLink::ReportFailure(const std::exception* error, std::string source, std
 engine::Routine CSvLink::CheckConnection() {
     while (isConnected) {
         if (i_connection < kMaxUnansweredPings) {
-            Send(GameCommand::Ping);
+            Send(GameSent::Ping);
             ++i_connection;
             co_await engine::WaitSeconds{kPingInterval};
             continue;
@@ -312,20 +312,20 @@ void CSvLink::ShowConnectionLost() {
 
 // ---- Senders ----
 
-void CSvLink::Send(GameCommand command, const std::vector<std::string>& fields) {
+void CSvLink::Send(GameSent command, const std::vector<std::string>& fields) {
     // Nothing goes out before an attempt has a socket, nor ever in the practice match.
     if (w)
         w->SendString(Join(NameOf(command), fields));
 }
 
 void CSvLink::Connect2Game(int32_t id, std::string_view gameId) {
-    Send(GameCommand::Connect2Game, {std::to_string(id), std::string(gameId)});
+    Send(GameSent::Connect2Game, {std::to_string(id), std::string(gameId)});
 }
 void CSvLink::Reconnect(int32_t id) {
-    Send(GameCommand::Reconnect, {std::to_string(id)});
+    Send(GameSent::Reconnect, {std::to_string(id)});
 }
 void CSvLink::SendUserID(int32_t id) {
-    Send(GameCommand::SetUserID, {std::to_string(id)});
+    Send(GameSent::SetUserID, {std::to_string(id)});
 }
 
 void CSvLink::disconnect() {
@@ -336,7 +336,7 @@ void CSvLink::disconnect() {
         s->ShowLostConnection();
         s->HideStartWithBots();
     }
-    Send(GameCommand::DCME);
+    Send(GameSent::DCME);
 }
 
 void CSvLink::disconnect2() {
@@ -344,79 +344,79 @@ void CSvLink::disconnect2() {
 }
 
 void CSvLink::ClientErrorReport(std::string_view cmd, std::string_view msg, std::string_view deviceInfo) {
-    Send(GameCommand::ClientErrorReport, {std::string(cmd), std::string(msg), std::string(deviceInfo)});
+    Send(GameSent::ClientErrorReport, {std::string(cmd), std::string(msg), std::string(deviceInfo)});
 }
 void CSvLink::SendChat(std::string_view msg) {
-    Send(GameCommand::Msg, {std::string(msg)});
+    Send(GameSent::Msg, {std::string(msg)});
 }
 void CSvLink::SendVoice(std::string_view mp3, int32_t duration) {
-    Send(GameCommand::Voice, {std::string(mp3), std::to_string(duration)});
+    Send(GameSent::Voice, {std::string(mp3), std::to_string(duration)});
 }
 void CSvLink::SendName(std::string_view name) {
-    Send(GameCommand::SetName, {std::string(name)});
+    Send(GameSent::SetName, {std::string(name)});
 }
 void CSvLink::SendUserName(std::string_view name) {
-    Send(GameCommand::SetUsername, {std::string(name)});
+    Send(GameSent::SetUsername, {std::string(name)});
 }
 void CSvLink::SendWill(std::string_view will) {
-    Send(GameCommand::SetLastWill, {std::string(will)});
+    Send(GameSent::SetLastWill, {std::string(will)});
 }
 void CSvLink::SendDeathNote(std::string_view dn) {
-    Send(GameCommand::SetDeathNote, {std::string(dn)});
+    Send(GameSent::SetDeathNote, {std::string(dn)});
 }
 void CSvLink::Vote(int32_t id) {
-    Send(GameCommand::Vote, {std::to_string(id)});
+    Send(GameSent::Vote, {std::to_string(id)});
 }
 void CSvLink::Judge(int32_t id) {
-    Send(GameCommand::Judge, {std::to_string(id)});
+    Send(GameSent::Judge, {std::to_string(id)});
 }
 void CSvLink::SetDayTarget(int32_t id) {
-    Send(GameCommand::SetDayTarget, {std::to_string(id)});
+    Send(GameSent::SetDayTarget, {std::to_string(id)});
 }
 void CSvLink::SetNightTarget(int32_t id) {
-    Send(GameCommand::SetNightTarget, {std::to_string(id)});
+    Send(GameSent::SetNightTarget, {std::to_string(id)});
 }
 void CSvLink::SetNightTarget2(int32_t id) {
-    Send(GameCommand::SetSecondNightTarget, {std::to_string(id)});
+    Send(GameSent::SetSecondNightTarget, {std::to_string(id)});
 }
 void CSvLink::SetGuessedRoleID(int32_t id) {
-    Send(GameCommand::SetGuessedRoleID, {std::to_string(id)});
+    Send(GameSent::SetGuessedRoleID, {std::to_string(id)});
 }
 void CSvLink::RevealMayor() {
-    Send(GameCommand::RevealMayor);
+    Send(GameSent::RevealMayor);
 }
 void CSvLink::StartWithBots() {
-    Send(GameCommand::StartWithBots);
+    Send(GameSent::StartWithBots);
 }
 void CSvLink::SendFriendRequest(std::string_view username) {
-    Send(GameCommand::FriendRequest, {std::string(username)});
+    Send(GameSent::FriendRequest, {std::string(username)});
 }
 void CSvLink::FriendRequestWithID(int32_t id) {
-    Send(GameCommand::FriendRequestWithID, {std::to_string(id)});
+    Send(GameSent::FriendRequestWithID, {std::to_string(id)});
 }
 void CSvLink::UnFriend(int32_t id) {
-    Send(GameCommand::UnFriend, {std::to_string(id)});
+    Send(GameSent::UnFriend, {std::to_string(id)});
 }
 void CSvLink::SendReport(std::string_view username, std::string_view detail) {
-    Send(GameCommand::Report, {std::string(username), std::string(detail)});
+    Send(GameSent::Report, {std::string(username), std::string(detail)});
 }
 void CSvLink::ReportWithID(int32_t id, std::string_view detail) {
-    Send(GameCommand::ReportWithID, {std::to_string(id), std::string(detail)});
+    Send(GameSent::ReportWithID, {std::to_string(id), std::string(detail)});
 }
 void CSvLink::ReportByServerID(int32_t id, std::string_view msg) {
-    Send(GameCommand::ReportByClientID, {std::to_string(id), std::string(msg)});
+    Send(GameSent::ReportByClientID, {std::to_string(id), std::string(msg)});
 }
 void CSvLink::ReportMsg(int32_t id, std::string_view reason, std::string_view msg) {
-    Send(GameCommand::ReportMsg, {std::to_string(id), std::string(reason), std::string(msg)});
+    Send(GameSent::ReportMsg, {std::to_string(id), std::string(reason), std::string(msg)});
 }
 void CSvLink::Whisper(int32_t id, std::string_view msg) {
-    Send(GameCommand::Whisper, {std::to_string(id), std::string(msg)});
+    Send(GameSent::Whisper, {std::to_string(id), std::string(msg)});
 }
 void CSvLink::GetProfileInfo(std::string_view username) {
-    Send(GameCommand::GetProfileInfo, {std::string(username)});
+    Send(GameSent::GetProfileInfo, {std::string(username)});
 }
 void CSvLink::GetProfileInfoWithID(int32_t id, bool optionsEnabled) {
-    Send(GameCommand::GetProfileInfoJson, {std::to_string(id), optionsEnabled ? "1" : "0"});
+    Send(GameSent::GetProfileInfoJson, {std::to_string(id), optionsEnabled ? "1" : "0"});
 }
 void CSvLink::SendString(std::string_view str) {
     if (w)

@@ -7,8 +7,9 @@
 // has its sender here.
 //
 // The link handles "Connected2Game", "Pong" and "SendingStoredMsgs" itself; every other command goes,
-// after the replay gate's note, to OnMessage. What the link does to the screen and the match managers
-// goes through the scene's GameLinkSeams. Main thread only; the socket's own thread reaches nothing here.
+// after the replay gate's note, to the dispatch table through the seams. What the link does to the screen and
+// the match managers goes through the scene's GameLinkSeams. Main thread only; the socket's own thread
+// reaches nothing here.
 //
 // Sections: registration and connection; receive loop; keep-alive; senders.
 
@@ -16,13 +17,12 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "net/ConnectionRun.h"
-#include "net/GameCommand.h"
 #include "net/GameLinkSeams.h"
+#include "net/GameSent.h"
 #include "net/MessageLine.h"
 #include "net/WebSocket.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,13 +36,9 @@ public:
     static inline CSvLink* SvLink = nullptr;
 
     // ---- Set by the scene ----
+    // The scene's seams, the dispatch of every received command the link does not handle itself among
+    // them (GameLinkSeams::Dispatch).
     engine::Handle<GameLinkSeams> seams;
-    // The dispatch of every received command the link does not handle itself. A failure it throws is
-    // caught by the receive loop and reported. By then the link has noted the last phase and both
-    // check lists in run() (ReplayGate::Note) and has held back what the replay holds back whole; the
-    // handlers of "PossibleTargets2", "JudgmentResult" and "LastNightDeadInfo" read isStoredMsg for the
-    // part they hold back themselves.
-    std::function<void(CSvLink&, const MessageLine&)> OnMessage;
 
     // ---- State ----
     // The socket of the current attempt; a new one per attempt, none before the first.
@@ -73,8 +69,8 @@ public:
 
     // ---- Receive loop ----
     // What the receive loop does with one received line: the link's own commands, the replay gate, then
-    // OnMessage. Public so that a host without a socket (the fuzz target) feeds lines the same way; a
-    // failure throws to the caller, which stands in for the loop's guarded block.
+    // the seams' Dispatch. Public so that a host without a socket (the fuzz target) feeds lines the same way;
+    // a failure throws to the caller, which stands in for the loop's guarded block.
     void HandleLine(const MessageLine& line);
 
     // ---- Senders ----
@@ -142,7 +138,7 @@ private:
     // the keep-alive starts with the server's first answer.
     engine::Routine AwaitFirstAnswer();
 
-    void Send(GameCommand command, const std::vector<std::string>& fields = {});
+    void Send(GameSent command, const std::vector<std::string>& fields = {});
 
     ConnectionRun m_run;
     engine::RoutineHandle m_connection;

@@ -1,7 +1,7 @@
 #pragma once
-// GameLinkSeams: what the game link asks of the match scene: the match screen, the game manager and the
-// spawner. The link calls only these; the scene puts one component implementing them next to the link,
-// and the match managers take them over as they are written. Main thread only.
+// GameLinkSeams: what the game link and its dispatch table ask of the match scene: the match screen,
+// the game manager and the spawner. Both call only these for the screen; the scene puts one component
+// implementing them next to the link, which holds it. Main thread only.
 
 #include "engine/Component.h"
 
@@ -11,13 +11,25 @@
 
 namespace morvik::net {
 
+class CSvLink;
+class MessageLine;
+
 class GameLinkSeams : public engine::Component {
 public:
+    // ---- The dispatch table ----
+    // Every received command the link does not handle itself. A failure it throws is caught by the
+    // receive loop and reported. By then the link has noted the last phase and both check lists in
+    // run() (ReplayGate::Note) and has held back what the replay holds back whole; the handlers of
+    // "PossibleTargets2", "JudgmentResult" and "LastNightDeadInfo" read isStoredMsg for the part they
+    // hold back themselves.
+    virtual void Dispatch(CSvLink& link, const MessageLine& line) = 0;
+
     // ---- The match screen (CUIHandler) ----
     // The lost-connection panel obj_LostConnection.
     virtual bool IsLostConnectionShown() const = 0;
     virtual void ShowLostConnection() = 0;
     // The start-with-bots button obj_startWithBots.
+    virtual void ShowStartWithBots() = 0;
     virtual void HideStartWithBots() = 0;
     virtual void CloudHanlde(bool show) = 0;
     // Sends "DCME" and loads the menu scene.

@@ -4,9 +4,11 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
+#include "game/CUIHandler.h"
 #include "game/GameDispatch.h"
 #include "game/MatchManagers.h"
 #include "net/CSvLink.h"
+#include "scenes/MatchRowTarget.h"
 #include "scenes/MatchSceneSeams.h"
 #include "scenes/SceneLook.h"
 #include "ui/CTempButts.h"
@@ -37,11 +39,6 @@ GameObject& AddHidden(GameObject& object) {
 } // namespace
 
 void BuildMatchScene(engine::Scene& scene) {
-    // List rows reach the game server through the link of whichever match scene is loaded.
-    morvik::ui::CTempButts::targets.matchSend = [](const std::string& line) {
-        if (auto* link = net::CSvLink::SvLink; link && link->w)
-            link->w->SendString(line);
-    };
     AddEventSystem(scene);
     auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
     GameObject& root = canvas.gameObject();
@@ -90,8 +87,15 @@ void BuildMatchScene(engine::Scene& scene) {
     // The match's managers the dispatch reaches; the dispatch plugs itself into the link when it starts.
     GameObject& managers = scene.CreateObject("MatchManagers");
     game::AddMatchManagers(managers);
+    seams.managers = Handle<GameObject>(managers);
     auto& dispatch = linkObject.AddComponent<game::GameDispatch>();
-    dispatch.link = Handle<net::CSvLink>(link);
+    seams.dispatch = Handle<game::GameDispatch>(dispatch);
+
+    // The list rows' buttons reach the game server through this scene's link.
+    auto& rows = linkObject.AddComponent<MatchRowTarget>();
+    rows.link = Handle<net::CSvLink>(link);
+    rows.screen = Handle<game::CUIHandler>(managers.GetComponent<game::CUIHandler>());
+    root.AddComponent<morvik::ui::CTempButts>().match = Handle<morvik::ui::RowButtonTarget>(rows);
 }
 
 } // namespace morvik::scenes

@@ -16,12 +16,30 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
         o->SetActive(shown);
 }
 
-// Until the match managers exist, their part of the link's work is only written down.
-void NotYetBuilt(std::string_view call) {
-    engine::Log::Debug("Match: " + std::string(call) + " has no match manager yet");
+} // namespace
+
+template <typename T>
+T* MatchSceneSeams::Manager(std::string_view call) const {
+    auto* object = managers.Get();
+    T* manager = object ? object->GetComponent<T>() : nullptr;
+    if (!manager)
+        engine::Log::Warning("Match: " + std::string(call) + " has no match manager in this scene");
+    return manager;
+}
+
+namespace {
+
+void OnScreen(game::CUIHandler* screen, const char* call) {
+    if (screen)
+        screen->Call(call);
 }
 
 } // namespace
+
+void MatchSceneSeams::Dispatch(net::CSvLink& link, const net::MessageLine& line) {
+    if (auto* d = dispatch.Get())
+        d->Dispatch(link, line);
+}
 
 bool MatchSceneSeams::IsLostConnectionShown() const {
     auto* panel = obj_LostConnection.Get();
@@ -32,6 +50,9 @@ void MatchSceneSeams::ShowLostConnection() {
     SetShown(obj_LostConnection, true);
 }
 
+void MatchSceneSeams::ShowStartWithBots() {
+    SetShown(obj_startWithBots, true);
+}
 void MatchSceneSeams::HideStartWithBots() {
     SetShown(obj_startWithBots, false);
 }
@@ -52,8 +73,13 @@ void MatchSceneSeams::SetMyUserID(std::string_view id) {
         text->SetText(std::string(id));
 }
 
-void MatchSceneSeams::OnOffChecks(const std::vector<int32_t>&, const std::vector<int32_t>&) {
-    NotYetBuilt("OnOffChecks");
+void MatchSceneSeams::OnOffChecks(const std::vector<int32_t>& id, const std::vector<int32_t>& isOn) {
+    auto* s = Manager<game::CUIHandler>("OnOffChecks");
+    if (!s)
+        return;
+    s->checkIds = id;
+    s->checkOn = isOn;
+    s->Call("OnOffChecks");
 }
 
 void MatchSceneSeams::ResetNightTarget() {
@@ -64,23 +90,26 @@ void MatchSceneSeams::ResetNightTarget() {
 }
 
 void MatchSceneSeams::TwoTargetNight() {
-    NotYetBuilt("TwoTargetNight");
+    OnScreen(Manager<game::CUIHandler>("TwoTargetNight"), "TwoTargetNight");
 }
 
 void MatchSceneSeams::WhatIsDeadMayNeverDie() {
-    NotYetBuilt("WhatIsDeadMayNeverDie");
+    OnScreen(Manager<game::CUIHandler>("WhatIsDeadMayNeverDie"), "WhatIsDeadMayNeverDie");
 }
 
-void MatchSceneSeams::SetSusID(int32_t) {
-    NotYetBuilt("susID");
+void MatchSceneSeams::SetSusID(int32_t id) {
+    if (auto* gm = Manager<game::CGameManager>("susID"))
+        gm->susID = id;
 }
 
-void MatchSceneSeams::HandlePhase(int32_t, bool) {
-    NotYetBuilt("HandlePhase");
+void MatchSceneSeams::HandlePhase(int32_t phase, bool mode) {
+    if (auto* gm = Manager<game::CGameManager>("HandlePhase"))
+        gm->HandlePhase(phase, mode);
 }
 
 void MatchSceneSeams::InitialzieAdService() {
-    NotYetBuilt("InitialzieAdService");
+    if (auto* gm = Manager<game::CGameManager>("InitialzieAdService"))
+        gm->InitialzieAdService();
 }
 
 void MatchSceneSeams::HideJudgementBoards() {
@@ -88,8 +117,9 @@ void MatchSceneSeams::HideJudgementBoards() {
     SetShown(judgeStats, false);
 }
 
-void MatchSceneSeams::BlackOut(std::string_view) {
-    NotYetBuilt("BlackOut");
+void MatchSceneSeams::BlackOut(std::string_view mode) {
+    if (auto* s = Manager<game::CSpawn>("BlackOut"))
+        s->BlackOut(std::string(mode));
 }
 
 } // namespace morvik::scenes

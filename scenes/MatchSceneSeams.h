@@ -1,14 +1,17 @@
 #pragma once
-// MatchSceneSeams: what the game link asks of the match scene, done on the scene's own objects (the
-// lost-connection panel, the start-with-bots button, the cloud, the judgement boards, the user id text,
-// the night-target animator). The match managers' routines (phases, the stand, checks, the dead
-// players' view, adverts) are not in this scene yet: those calls are logged and change nothing until
-// the managers take them over.
+// MatchSceneSeams: what the game link and its dispatch ask of the match scene, done on the scene's own
+// objects: the lost-connection panel, the start-with-bots button, the cloud, the judgement boards, the
+// user id text, the night-target animator, and the match managers (the game manager's phases and
+// suspect, the spawner's black-out, the match screen's checks, night and dead players' view).
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Text.h"
+#include "game/CGameManager.h"
+#include "game/CSpawn.h"
+#include "game/CUIHandler.h"
+#include "game/GameDispatch.h"
 #include "net/CSvLink.h"
 #include "net/GameLinkSeams.h"
 
@@ -24,9 +27,14 @@ public:
     engine::Handle<engine::GameObject> judgeStats;
     engine::Handle<engine::ui::Text> myUserID;
     engine::Handle<engine::Animator> an_nightTarget;
+    // The object holding the match managers (the game manager, the match screen, the spawner).
+    engine::Handle<engine::GameObject> managers;
+    engine::Handle<game::GameDispatch> dispatch;
 
+    void Dispatch(net::CSvLink& link, const net::MessageLine& line) override;
     bool IsLostConnectionShown() const override;
     void ShowLostConnection() override;
+    void ShowStartWithBots() override;
     void HideStartWithBots() override;
     void CloudHanlde(bool show) override;
     void BackToMenu() override;
@@ -40,6 +48,11 @@ public:
     void InitialzieAdService() override;
     void HideJudgementBoards() override;
     void BlackOut(std::string_view mode) override;
+
+private:
+    // The manager on `managers`; null (and said so) when the scene has none.
+    template <typename T>
+    T* Manager(std::string_view call) const;
 };
 
 } // namespace morvik::scenes

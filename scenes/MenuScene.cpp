@@ -1,30 +1,59 @@
 #include "scenes/MenuScene.h"
 
+#include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
-#include "menu/CShopV2Handler.h"
+#include "menu/CMenuUIHandle.h"
 #include "menu/MenuManagers.h"
+#include "menu/MenuRowTarget.h"
+#include "menu/MenuSceneSeams.h"
 #include "net/CMenuSvLink.h"
-#include "startup/CDownloadHandler.h"
+#include "scenes/SceneLook.h"
 #include "ui/CTempButts.h"
 
 namespace morvik::scenes {
 
+using namespace engine::ui;
+using engine::GameObject;
+using engine::Handle;
+
+namespace {
+
+constexpr Color kCloudColour{0.85f, 0.88f, 0.92f, 1};
+
+} // namespace
+
 void BuildMenuScene(engine::Scene& scene) {
-    engine::ui::AddEventSystem(scene);
-    auto& canvas = engine::ui::AddCanvas(scene, "Canvas", 0, {1080, 1920});
-    engine::ui::AddImage(canvas.gameObject(), "img_Background", {1080, 1920})
-        .SetColor({0.06f, 0.05f, 0.1f, 1});
-    // The managers the menu server's messages are dispatched to, then the table and the link.
-    menu::AddMenuManagers(scene.CreateObject("MenuShell"));
-    // The sponsor media waiting since the loading scene may start once the menu link does.
-    net::CMenuSvLink::hooks.OnStartDownloads = [] { startup::CDownloadHandler::b_startDL = true; };
-    scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
-    // List rows reach the menu server through the link of whichever menu scene is loaded.
-    morvik::ui::CTempButts::targets.menuSend = [](const std::string& line) {
-        if (auto* link = net::CMenuSvLink::MenuSvLink; link && link->w)
-            link->w->SendString(line);
-    };
+    AddEventSystem(scene);
+    auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
+    GameObject& root = canvas.gameObject();
+    AddImage(root, "img_Background", kReference).SetColor({0.06f, 0.05f, 0.1f, 1});
+    // Shown by the shell when the scene starts, hidden once the login step has run.
+    auto& connecting = AddImage(root, "obj_connecting", {600, 240}, {0, 0});
+    connecting.SetColor(kCloudColour);
+    // Drawn last: the panel covers everything else.
+    auto& lost = AddImage(root, "obj_LostConnection", {900, 500});
+    lost.SetColor(kPanelColour);
+    auto& lostText = AddText(lost.gameObject(), "txt_LostConnection", "ارتباط با سرور قطع شد", {800, 120});
+    lostText.SetRtl(true);
+    lostText.SetAlignment(Alignment::MiddleCenter);
+    lostText.SetFontSize(44);
+    lost.gameObject().SetActive(false);
+
+    // The managers the menu server's messages are dispatched to, the table, and the seams the link calls.
+    GameObject& shellObject = scene.CreateObject("MenuShell");
+    auto& seams = menu::AddMenuManagers(shellObject);
+    auto* shell = seams.shell.Get();
+    shell->obj_connecting = Handle<GameObject>(connecting.gameObject());
+    shell->obj_LostConnection = Handle<GameObject>(lost.gameObject());
+    auto& link = scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
+    seams.Connect(link);
+
+    // The list rows' buttons reach the menu server through this scene's link.
+    auto& rows = shellObject.AddComponent<menu::MenuRowTarget>();
+    rows.link = Handle<net::CMenuSvLink>(link);
+    rows.shell = seams.shell;
+    root.AddComponent<morvik::ui::CTempButts>().menu = Handle<morvik::ui::RowButtonTarget>(rows);
 }
 
 } // namespace morvik::scenes

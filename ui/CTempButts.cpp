@@ -40,58 +40,55 @@ engine::GameObject* CTempButts::Clicked(std::string_view operation) {
     return &selected->gameObject();
 }
 
-void CTempButts::PassOn(std::string_view operation, const std::function<void(engine::GameObject&)>& to) {
-    engine::GameObject* row = Clicked(operation);
+void CTempButts::PassOn(std::string_view name, RowOperation operation) {
+    engine::GameObject* row = Clicked(name);
     if (!row)
         return;
-    if (!to) {
-        Missing(operation, "screen");
-        return;
-    }
-    to(*row);
+    auto* to = menu.Get();
+    if (!to || !to->OnRow(operation, *row))
+        Missing(name, "screen");
 }
 
-void CTempButts::Request(std::string_view operation, const std::function<void()>& waiting,
-                         const std::function<void(const std::string&)>& send, const std::string& line) {
-    if (!send) {
+void CTempButts::Request(std::string_view operation, const engine::Handle<RowButtonTarget>& to,
+                         const std::string& line) {
+    auto* target = to.Get();
+    if (!target || !target->HasLink()) {
         Missing(operation, "link");
         return;
     }
-    if (waiting)
-        waiting();
-    send(line);
+    target->ShowWaiting();
+    target->SendLine(line);
 }
 
 void CTempButts::NotifiClick() {
-    PassOn("NotifiClick", targets.notifiClick);
+    PassOn("NotifiClick", RowOperation::NotifiClick);
 }
 void CTempButts::FriendInvite() {
-    PassOn("FriendInvite", targets.friendInvite);
+    PassOn("FriendInvite", RowOperation::FriendInvite);
 }
 void CTempButts::JoinClan() {
-    PassOn("JoinClan", targets.joinClan);
+    PassOn("JoinClan", RowOperation::JoinClan);
 }
 void CTempButts::InviteToClan() {
-    PassOn("InviteToClan", targets.inviteToClan);
+    PassOn("InviteToClan", RowOperation::InviteToClan);
 }
 void CTempButts::GetProfileWithID() {
-    PassOn("GetProfileWithID", targets.getProfileWithID);
+    PassOn("GetProfileWithID", RowOperation::GetProfileWithID);
 }
 
 void CTempButts::GetProfile() {
     if (auto* row = Clicked("GetProfile"))
-        Request("GetProfile", targets.menuWaiting, targets.menuSend, GetProfileInfoLine(row->name()));
+        Request("GetProfile", menu, GetProfileInfoLine(row->name()));
 }
 
 void CTempButts::SGetProfileWithID() {
     if (auto* row = Clicked("SGetProfileWithID"))
-        Request("SGetProfileWithID", targets.matchWaiting, targets.matchSend,
-                GetProfileInfoWithIDLine(row->name(), kMatchProfileOptions));
+        Request("SGetProfileWithID", match, GetProfileInfoWithIDLine(row->name(), kMatchProfileOptions));
 }
 
 void CTempButts::SGetProfile() {
     if (auto* row = Clicked("SGetProfile"))
-        Request("SGetProfile", targets.matchWaiting, targets.matchSend, GetProfileInfoLine(row->name()));
+        Request("SGetProfile", match, GetProfileInfoLine(row->name()));
 }
 
 } // namespace morvik::ui

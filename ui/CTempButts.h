@@ -4,13 +4,14 @@
 // shows (a user name, a user id, a clan id), and hands it, or its name, to a menu, clan-screen or
 // match operation. No behaviour of its own when created or per frame. Main thread only.
 //
-// The screens and links it reaches are not reached through their singletons here but through
-// `targets`, which each of them fills when it starts and empties when it goes. An operation whose
-// target is missing logs and does nothing.
+// The screens and links it reaches are not reached through their singletons here but through the
+// RowButtonTarget handles the scene builder sets. An operation whose target is missing logs and does
+// nothing.
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "ui/RowButtonTarget.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,22 +23,10 @@ namespace morvik::ui {
 
 class CTempButts final : public engine::Component {
 public:
-    struct Targets {
-        // A whole message line, as the menu link's and the game link's SendString take it.
-        std::function<void(const std::string& line)> menuSend;
-        std::function<void(const std::string& line)> matchSend;
-        // Shows the waiting indicator of the menu, of the match screen.
-        std::function<void()> menuWaiting;
-        std::function<void()> matchWaiting;
-        // The menu's row operations.
-        std::function<void(engine::GameObject& row)> notifiClick;
-        std::function<void(engine::GameObject& row)> friendInvite;
-        std::function<void(engine::GameObject& row)> joinClan;
-        // The clan screen's row operations.
-        std::function<void(engine::GameObject& row)> inviteToClan;
-        std::function<void(engine::GameObject& row)> getProfileWithID;
-    };
-    static inline Targets targets;
+    // The menu scene's (its screens, the clan screen among them, and the menu link) and the match
+    // scene's (the match screen and the game link).
+    engine::Handle<RowButtonTarget> menu;
+    engine::Handle<RowButtonTarget> match;
 
     // Passed on with the row object.
     void NotifiClick();
@@ -58,9 +47,9 @@ public:
 private:
     // The clicked row button, or null (logged) when nothing is selected.
     static engine::GameObject* Clicked(std::string_view operation);
-    static void PassOn(std::string_view operation, const std::function<void(engine::GameObject&)>& to);
-    static void Request(std::string_view operation, const std::function<void()>& waiting,
-                        const std::function<void(const std::string&)>& send, const std::string& line);
+    void PassOn(std::string_view name, RowOperation operation);
+    static void Request(std::string_view operation, const engine::Handle<RowButtonTarget>& to,
+                        const std::string& line);
 };
 
 } // namespace morvik::ui

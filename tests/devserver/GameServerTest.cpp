@@ -80,6 +80,8 @@ TEST_F(GameServerTest, JoinSeatsTheClientAmongBotsAndPlaysThePhasesToTheEnd) {
 
     // The reward is the server's to credit.
     EXPECT_EQ(server->Accounts().Find(net::ParseInt(userId))->coins, 1040);
+    // After the end phase the players are sent back to the menu.
+    EXPECT_EQ(client->Receive(), "ExitGame");
     client->Send("Ping");
     EXPECT_EQ(client->Receive(), "Pong");
 }

@@ -37,6 +37,7 @@
 #include "game/MatchManagers.h"
 #include "menu/MenuDispatch.h"
 #include "menu/MenuManagers.h"
+#include "menu/MenuSceneSeams.h"
 #include "net/CMenuSvLink.h"
 #include "net/CSvLink.h"
 #include "net/ClientErrorReport.h"
@@ -85,12 +86,20 @@ constexpr std::string_view kCatalogue = R"([
    "SheriffDetection":"x","InvestigatorDetection":"x","AttackPower":"0","DefencePower":"1"}
 ])";
 
-// What the game link asks of the match scene, answered by doing nothing: the managers are the ones
-// under test, and the real seams would only forward to them or to widgets this scene does not have.
+// What the game link asks of the match scene: its lines go to the real dispatch table, the rest is
+// answered by doing nothing (the managers are the ones under test, and the real seams would only
+// forward to them or to widgets this scene does not have).
 class QuietSeams final : public net::GameLinkSeams {
 public:
+    engine::Handle<game::GameDispatch> dispatch;
+
+    void Dispatch(net::CSvLink& link, const net::MessageLine& line) override {
+        if (auto* d = dispatch.Get())
+            d->Dispatch(link, line);
+    }
     bool IsLostConnectionShown() const override { return m_lostShown; }
     void ShowLostConnection() override { m_lostShown = true; }
+    void ShowStartWithBots() override {}
     void HideStartWithBots() override {}
     void CloudHanlde(bool) override {}
     void BackToMenu() override {}
@@ -187,15 +196,16 @@ private:
     static void ResetGlobals() {
         net::IpPort::ResetAll();
         PinOffline();
-        net::CMenuSvLink::hooks = {};
         engine::Prefs::DeleteAll();
     }
 
     void Build(engine::Scene& scene) {
         auto& menuShell = scene.CreateObject("Menu");
-        m_menuDispatch = engine::Handle<menu::MenuDispatch>(menu::AddMenuManagers(menuShell));
-        m_menuLink = engine::Handle<net::CMenuSvLink>(
-            scene.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>());
+        auto& menuSeams = menu::AddMenuManagers(menuShell);
+        m_menuDispatch = menuSeams.dispatch;
+        auto& menuLink = scene.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
+        menuSeams.Connect(menuLink);
+        m_menuLink = engine::Handle<net::CMenuSvLink>(menuLink);
 
         auto& managers = scene.CreateObject("MatchManagers");
         game::AddMatchManagers(managers);
@@ -204,7 +214,7 @@ private:
         auto& seams = linkObject.AddComponent<QuietSeams>();
         auto& link = linkObject.AddComponent<net::CSvLink>();
         link.seams = engine::Handle<net::GameLinkSeams>(seams);
-        dispatch.link = engine::Handle<net::CSvLink>(link);
+        seams.dispatch = engine::Handle<game::GameDispatch>(dispatch);
         m_gameLink = engine::Handle<net::CSvLink>(link);
     }
 

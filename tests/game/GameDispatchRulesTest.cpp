@@ -10,7 +10,7 @@ namespace morvik::test {
 namespace {
 
 using game::ChatLine;
-using game::GameCommand;
+using game::GameReceived;
 using game::WrappedLine;
 
 std::string Rec(std::vector<std::string> values) {
@@ -21,60 +21,64 @@ using GameDispatchRules = MatchLinkFixture;
 
 TEST_F(GameDispatchRules, PhaseChangedElevenChangesNothing) {
     Deliver({Line({"PhaseChanged", "5", "20"}), Line({"PhaseChanged", "11", "9"})});
-    EXPECT_EQ(dispatch->HandledCount(GameCommand::PhaseChanged), 2u);
+    EXPECT_EQ(dispatch->HandledCount(GameReceived::PhaseChanged), 2u);
     EXPECT_EQ(rig.Link().run().lastPhase, 5);
     EXPECT_EQ(UI().GPhase, 5);
     EXPECT_EQ(GM().currentPhaseDuration, 20);
-    EXPECT_EQ(GM().handledPhases, (std::vector<std::pair<int32_t, bool>>{{5, true}}));
+    EXPECT_EQ(GM().lastHandledPhase, (std::pair<int32_t, bool>{5, true}));
+    EXPECT_EQ(GM().handledPhaseCount, 1);
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
 TEST_F(GameDispatchRules, PhaseChangedStartsThePhaseAndItsCountDown) {
     struct Case {
         std::string phase, seconds;
-        std::vector<std::string> calls;
+        std::string call; // the match screen's, none when empty
     };
     const Case cases[] = {
-        {"5", "30", {"HandleCountDown(5,30)"}},
-        {"1", "10", {"SNCT(10)"}},
-        {"2", "15", {}},
+        {"5", "30", "HandleCountDown(5,30)"},
+        {"1", "10", "SNCT(10)"},
+        {"2", "15", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
-        UI().calls.clear();
-        GM().handledPhases.clear();
+        UI().lastCall.clear();
+        GM().lastHandledPhase.reset();
         Deliver({Line({"PhaseChanged", c.phase, c.seconds})});
         const int32_t phase = std::stoi(c.phase);
         EXPECT_EQ(rig.Link().run().lastPhase, phase);
         EXPECT_EQ(UI().GPhase, phase);
         EXPECT_EQ(GM().currentPhaseDuration, std::stoi(c.seconds));
-        EXPECT_EQ(GM().handledPhases, (std::vector<std::pair<int32_t, bool>>{{phase, true}}));
-        EXPECT_EQ(UI().calls, c.calls);
+        EXPECT_EQ(GM().lastHandledPhase, (std::pair<int32_t, bool>{phase, true}));
+        EXPECT_EQ(UI().lastCall, c.call);
     }
 }
 
 TEST_F(GameDispatchRules, ARejoiningAttemptsFirstPhaseRestoresTheScreen) {
     struct Case {
         std::string phase;
-        std::vector<std::string> calls;
-        std::vector<int32_t> started;
+        std::vector<std::string> seams; // the scene's screen, through the link's seams
+        std::string call;               // the match screen's own
+        std::optional<int32_t> started;
     };
     const Case cases[] = {
-        {"3", {"WhatIsDeadMayNeverDie", "CloudHanlde(0)", "HandleCountDown(3,30)"}, {3}},
-        {"4", {"CloudHanlde(0)", "HandleCountDown(4,30)"}, {4}},
-        {"2", {}, {}},
+        {"3", {"WhatIsDeadMayNeverDie", "CloudHanlde(0)"}, "HandleCountDown(3,30)", {3}},
+        {"4", {"CloudHanlde(0)"}, "HandleCountDown(4,30)", {4}},
+        {"2", {}, "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
-        UI().calls.clear();
+        UI().lastCall.clear();
+        rig.calls.clear();
         UI().obj_Starting = true;
-        GM().startedPhases.clear();
+        GM().lastStartedPhase.reset();
         rig.Link().run().isReconnecting = true;
         Deliver({Line({"PhaseChanged", c.phase, "30"})});
         EXPECT_FALSE(rig.Link().run().isReconnecting);
         EXPECT_FALSE(UI().obj_Starting);
-        EXPECT_EQ(UI().calls, c.calls);
-        EXPECT_EQ(GM().startedPhases, c.started);
+        EXPECT_EQ(rig.calls, c.seams);
+        EXPECT_EQ(UI().lastCall, c.call);
+        EXPECT_EQ(GM().lastStartedPhase, c.started);
     }
 }
 
@@ -82,10 +86,10 @@ TEST_F(GameDispatchRules, PhaseChangingEightWhileRejoiningOnlyNotesThePhase) {
     rig.Link().run().isReconnecting = true;
     Deliver({Line({"PhaseChanging", "8", "5"})});
     EXPECT_EQ(rig.Link().run().lastPhase, 8);
-    EXPECT_TRUE(GM().handledPhases.empty());
+    EXPECT_FALSE(GM().lastHandledPhase);
     rig.Link().run().isReconnecting = false;
     Deliver({Line({"PhaseChanging", "8", "5"})});
-    EXPECT_EQ(GM().handledPhases, (std::vector<std::pair<int32_t, bool>>{{8, false}}));
+    EXPECT_EQ(GM().lastHandledPhase, (std::pair<int32_t, bool>{8, false}));
     EXPECT_EQ(GM().changingTime, 5);
 }
 
@@ -93,7 +97,7 @@ TEST_F(GameDispatchRules, InfoListSkipsABadRecordAndTheNextTakesItsSeat) {
     Deliver({Line({"InfoList", Rec({"7", "ali", "1", "2", "3", "4"}), Rec({"8", "bad", "1", "2", "3", "x"}),
                    Rec({"9", "reza", "5", "6", "7", "8"})})});
     EXPECT_EQ(UI().playerCount, 2);
-    EXPECT_EQ(Spawn().spawned, std::vector<int32_t>{2});
+    EXPECT_EQ(Spawn().lastSpawned, 2);
     EXPECT_EQ(GM().id[1], 9);
     EXPECT_EQ(GM().names[1], "reza");
     EXPECT_EQ(Spawn().house_id[1], 6);
@@ -207,7 +211,7 @@ TEST_F(GameDispatchRules, MorningReportSkipsAPlayerWithoutASeat) {
     EXPECT_EQ(d.deathnote, (std::vector<std::string>{"", "note"}));
     EXPECT_EQ(GM().roles[1], 20);
     EXPECT_EQ(UI().strDeadDN[0], "note");
-    EXPECT_EQ(UI().calls.back(), "DeathReport");
+    EXPECT_EQ(UI().lastCall, "DeathReport");
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
@@ -219,7 +223,7 @@ TEST_F(GameDispatchRules, AFailingMessageKeepsWhatItsHandlerDidBeforeTheFault) {
     EXPECT_FALSE(rig.Link().run().isReconnecting);
     EXPECT_FALSE(UI().obj_Starting);
     EXPECT_EQ(UI().GPhase, 3);
-    EXPECT_TRUE(GM().handledPhases.empty());
+    EXPECT_FALSE(GM().lastHandledPhase);
 
     // A thirteenth dead player: the twelve before it are written, no report is made.
     std::vector<std::string> seats, dead;
@@ -273,16 +277,17 @@ TEST_F(GameDispatchRules, JudgmentResultWritesBothCountsAndStartsTheResultPhaseO
     EXPECT_EQ(Chat().lines, lines);
     EXPECT_EQ(UI().txt_innos, "3");
     EXPECT_EQ(UI().txt_guilts, "5");
-    EXPECT_EQ(UI().calls, std::vector<std::string>{"HandleBillboard(RESULT)"});
+    EXPECT_EQ(UI().lastCall, "HandleBillboard(RESULT)");
     EXPECT_EQ(GM().newPhase, 71);
-    EXPECT_EQ(GM().handledPhases, (std::vector<std::pair<int32_t, bool>>{{71, false}}));
+    EXPECT_EQ(GM().lastHandledPhase, (std::pair<int32_t, bool>{71, false}));
+    EXPECT_EQ(GM().handledPhaseCount, 1);
 
     GM().newPhase = 0;
     Deliver({Line({"SendingStoredMsgs", "1"}), Line({"JudgmentResult", "1", "2"})});
     EXPECT_EQ(Chat().lines.size(), 4u);
     EXPECT_EQ(UI().txt_guilts, "2");
     EXPECT_EQ(GM().newPhase, 0) << "the replay shows the result only";
-    EXPECT_EQ(GM().handledPhases.size(), 1u);
+    EXPECT_EQ(GM().handledPhaseCount, 1);
 }
 
 TEST_F(GameDispatchRules, PossibleTargetsSkipsABadRecordAndSetsTheOthers) {
@@ -294,7 +299,7 @@ TEST_F(GameDispatchRules, PossibleTargetsSkipsABadRecordAndSetsTheOthers) {
     EXPECT_TRUE(UI().isPossibleTarget[0]);
     EXPECT_FALSE(UI().isPossibleTarget[1]);
     EXPECT_TRUE(UI().isPossibleTarget[2]);
-    EXPECT_EQ(UI().calls.back(), "HandleChecks(PHASE_NIGHT)");
+    EXPECT_EQ(UI().lastCall, "HandleChecks(PHASE_NIGHT)");
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
@@ -347,11 +352,18 @@ TEST_F(GameDispatchRules, CameraEffectsSwitchTheirOwnFlag) {
         Deliver({c.command});
         EXPECT_EQ(GM().*c.flag, c.on);
     }
+    EXPECT_EQ(GM().lastFx, "jester");
     GM().Drunk2Fx = true;
-    Deliver({"DIED", "Jailed", "CurseFX", "CameraFxHeal"});
+    Deliver({"DIED"});
     EXPECT_FALSE(GM().Drunk2Fx) << "dying ends the drunk effect";
+    const std::pair<std::string, std::string> sounds[] = {
+        {"Jailed", "jail"}, {"CurseFX", "ghost"}, {"CameraFxHeal", "heal"}};
+    for (const auto& [command, fx] : sounds) {
+        SCOPED_TRACE(command);
+        Deliver({command});
+        EXPECT_EQ(GM().lastFx, fx);
+    }
     EXPECT_TRUE(GM().isJailed);
-    EXPECT_EQ(GM().playedFx, (std::vector<std::string>{"jester", "jail", "ghost", "heal"}));
 }
 
 TEST_F(GameDispatchRules, VoiceParametersAndVoiceLines) {
@@ -379,12 +391,30 @@ TEST_F(GameDispatchRules, VoiceParametersAndVoiceLines) {
 }
 
 TEST_F(GameDispatchRules, CameraFxBloodIsOneToThree) {
-    std::vector<std::string> lines(30, "CameraFxBlood");
-    Deliver(lines);
-    ASSERT_EQ(GM().bloods.size(), 30u);
-    for (auto b : GM().bloods)
-        EXPECT_TRUE(b >= 1 && b <= 3) << b;
+    for (int i = 0; i < 30; ++i) {
+        GM().lastBlood.reset();
+        Deliver({"CameraFxBlood"});
+        ASSERT_TRUE(GM().lastBlood);
+        EXPECT_TRUE(*GM().lastBlood >= 1 && *GM().lastBlood <= 3) << *GM().lastBlood;
+    }
 }
 
 } // namespace
+TEST_F(GameDispatchRules, ScreenEffectsGoOneWayThroughTheScenesSeams) {
+    // "ExitGame" goes the same way and leaves the scene: GameProtocolTest.ExitGameLeavesForTheMenu.
+    const std::pair<std::string, std::string> cases[] = {
+        {"ShowAddBotButt", "ShowStartWithBots"},
+        {"Disconnected", "CloudHanlde(1)"},
+    };
+    for (const auto& [command, call] : cases) {
+        SCOPED_TRACE(command);
+        rig.calls.clear();
+        const int32_t callsBefore = UI().callCount;
+        Deliver({command});
+        ASSERT_FALSE(rig.calls.empty());
+        EXPECT_EQ(rig.calls.front(), call);
+        EXPECT_EQ(UI().callCount, callsBefore) << "not also written down on the match screen";
+    }
+}
+
 } // namespace morvik::test

@@ -1,5 +1,6 @@
 // Every accepted game command through a real loopback socket: well formed, each reaches its handler; cut
-// short, nothing crashes and each is reported unless its handler takes the shorter line by design.
+// short, nothing crashes and each is reported unless its handler takes the shorter line by design. The
+// wire names are spelled here, not taken from the client's own list.
 
 #include "tests/game/MatchLinkFixture.h"
 
@@ -13,117 +14,128 @@
 namespace morvik::test {
 namespace {
 
-using game::GameCommand;
 using net::JoinRecord;
 
-using Sample = ProtocolSample<GameCommand>;
+// A sample names its command as the server sends it.
+using Sample = ProtocolSample<std::string_view>;
 
-std::vector<Sample> Samples() {
-    using C = GameCommand;
-    auto R = [](std::vector<std::string> v) { return JoinRecord(v); };
+// "ExitGame" leaves the scene, link and table with it: it has a test of its own.
+constexpr std::string_view kLeavesTheScene = "ExitGame";
+
+// The link's own commands, handled before the table.
+std::vector<Sample> LinkOwnSamples() {
     return {
-        {C::Connected2Game, {}, true},
-        {C::Pong, {}, true},
-        {C::SendingStoredMsgs, {"0"}},
-        {C::Disconnected, {}, true},
-        {C::ExitGame, {}, true},
-        {C::HideWaiting, {}, true},
-        {C::ServerNotify, {"hello"}},
-        {C::ProfileInfo, {"12", "sara", "340", "L1", "C3", "H4", "5", "6", "7", "1", "Ekip", "0"}},
-        {C::ProfileJson, {"{}"}},
-        {C::DisableAds, {}, true},
-        {C::CurrentBooster, {"1.5"}},
-        {C::ScrollUsed, {}, true},
-        {C::PhaseChanged, {"3", "30"}},
-        {C::PhaseChanging, {"4", "5"}},
-        {C::StartingCountDown, {"10"}},
-        {C::ShowAddBotButt, {}, true},
-        {C::SelectedMap, {"2", "{}"}},
-        {C::dayEvent, {}, true},
-        {C::InfoList, {R({"7", "ali", "1", "2", "3", "4"}), R({"9", "reza", "1", "2", "3", "4"})}, true},
-        {C::YourID, {"7"}},
-        {C::Role, {"3"}},
-        {C::ChangeRole, {"4"}},
-        {C::MafList, {R({"7", "3"})}},
-        {C::RolewMojud, {"a", "b"}, true},
-        {C::Promote2Mafioso, {}, true},
-        {C::MayorRevealed, {}, true},
-        {C::LastNuetralRole, {"5"}},
-        {C::SetNameLog, {"log"}},
-        {C::PossibleTargets, {R({"7", "1"})}, true},
-        {C::PossibleTargets2, {R({"9", "1"})}, true},
-        {C::Checks1, {R({"7", "1"})}, true},
-        {C::Checks2, {R({"9", "0"})}, true},
-        {C::VoteCount, {"1", "2"}, true},
-        {C::Hide, {}, true},
-        {C::BringForJudgment, {"7"}},
-        {C::Judged, {"ali"}},
-        {C::JudgeCanceled, {"ali"}},
-        {C::JudgeMSG, {"ali", "1"}},
-        {C::VoteMSG, {"ali", "reza"}},
-        {C::JudgmentResult, {"3", "4"}},
-        {C::LynchedInfo, {"7", "ali", "3", "will"}},
-        {C::LastNightDeadInfo, {R({"7", "2", "null", "note", "MAFIA"})}},
-        {C::DIED, {}, true},
-        {C::HasDeathnote, {}, true},
-        {C::Jailed, {}, true},
-        {C::CurseFX, {}, true},
-        {C::CameraFxBlood, {}, true},
-        {C::CameraFxHeal, {}, true},
-        {C::CameraFxPoisonStart, {}, true},
-        {C::CameraFxPoisonStop, {}, true},
-        {C::CameraFxGlitch2Start, {}, true},
-        {C::CameraFxGlitch2Stop, {}, true},
-        {C::JesterSoundFx, {}, true},
-        {C::MSG, {"ali", "salam", "7"}},
-        {C::DeadMSG, {"ali", "salam", "7"}},
-        {C::NewWhisper, {"ali", "salam", "7"}},
-        {C::ServerMSG, {"notice"}},
-        {C::CustomServerMSG, {"notice", "bot"}},
-        {C::VoiceMSG, {"ali", "mp3", "3", "7", "100", "120"}},
-        {C::VoiceDeadMSG, {"ali", "mp3", "3", "7", "100", "120"}},
-        {C::VoiceWhisperMSG, {"ali", "mp3", "3", "7", "100", "120"}},
-        {C::VoiceParameters, {"1", "2", "30", "3", "110"}},
-        {C::GameFinished, {"MAFIA", "red"}},
-        {C::Bonus, {"10", "20", "1"}},
-        {C::LastInfo, {R({"0", "ali", "ali7", "3", "1", "7", "0", "1"})}},
-        {C::EndData, {"3", "20", "200", "5"}},
-        {C::GameEndMaskImages, {"{}"}},
-        {C::ShowEndGameMask, {"2"}},
-        {C::ShowSponser, {"brand", "banner"}},
-        {C::LastAd, {"brand", "banner", "https://example.org"}},
-        {C::StopSponser, {}, true},
-        {C::ConnectedUsers, {}, true},
-        {C::Hack, {}, true},
-        {C::UnHack, {}, true},
-        {C::Poison, {}, true},
-        {C::UnPoison, {}, true},
-        {C::Lynch, {}, true},
-        {C::RolesInfo, {}, true},
-        {C::EndStats, {}, true},
+        {"Connected2Game", {}, true},
+        {"Pong", {}, true},
+        {"SendingStoredMsgs", {"0"}},
     };
 }
 
-// The link's own commands never reach the dispatch.
-bool LinkOwn(GameCommand command) {
-    return command == GameCommand::Connected2Game || command == GameCommand::Pong ||
-           command == GameCommand::SendingStoredMsgs;
+std::vector<Sample> Samples() {
+    auto R = [](std::vector<std::string> v) { return JoinRecord(v); };
+    return {
+        {"Disconnected", {}, true},
+        {"ExitGame", {}, true},
+        {"HideWaiting", {}, true},
+        {"ServerNotify", {"hello"}},
+        {"ProfileInfo", {"12", "sara", "340", "L1", "C3", "H4", "5", "6", "7", "1", "Ekip", "0"}},
+        {"ProfileJson", {"{}"}},
+        {"DisableAds", {}, true},
+        {"CurrentBooster", {"1.5"}},
+        {"ScrollUsed", {}, true},
+        {"PhaseChanged", {"3", "30"}},
+        {"PhaseChanging", {"4", "5"}},
+        {"StartingCountDown", {"10"}},
+        {"ShowAddBotButt", {}, true},
+        {"SelectedMap", {"2", "{}"}},
+        {"dayEvent", {}, true},
+        {"InfoList", {R({"7", "ali", "1", "2", "3", "4"}), R({"9", "reza", "1", "2", "3", "4"})}, true},
+        {"YourID", {"7"}},
+        {"Role", {"3"}},
+        {"ChangeRole", {"4"}},
+        {"MafList", {R({"7", "3"})}},
+        {"RolewMojud", {"a", "b"}, true},
+        {"Promote2Mafioso", {}, true},
+        {"MayorRevealed", {}, true},
+        {"LastNuetralRole", {"5"}},
+        {"SetNameLog", {"log"}},
+        {"PossibleTargets", {R({"7", "1"})}, true},
+        {"PossibleTargets2", {R({"9", "1"})}, true},
+        {"Checks1", {R({"7", "1"})}, true},
+        {"Checks2", {R({"9", "0"})}, true},
+        {"VoteCount", {"1", "2"}, true},
+        {"Hide", {}, true},
+        {"BringForJudgment", {"7"}},
+        {"Judged", {"ali"}},
+        {"JudgeCanceled", {"ali"}},
+        {"JudgeMSG", {"ali", "1"}},
+        {"VoteMSG", {"ali", "reza"}},
+        {"JudgmentResult", {"3", "4"}},
+        {"LynchedInfo", {"7", "ali", "3", "will"}},
+        {"LastNightDeadInfo", {R({"7", "2", "null", "note", "MAFIA"})}},
+        {"DIED", {}, true},
+        {"HasDeathnote", {}, true},
+        {"Jailed", {}, true},
+        {"CurseFX", {}, true},
+        {"CameraFxBlood", {}, true},
+        {"CameraFxHeal", {}, true},
+        {"CameraFxPoisonStart", {}, true},
+        {"CameraFxPoisonStop", {}, true},
+        {"CameraFxGlitch2Start", {}, true},
+        {"CameraFxGlitch2Stop", {}, true},
+        {"JesterSoundFx", {}, true},
+        {"MSG", {"ali", "salam", "7"}},
+        {"DeadMSG", {"ali", "salam", "7"}},
+        {"NewWhisper", {"ali", "salam", "7"}},
+        {"ServerMSG", {"notice"}},
+        {"CustomServerMSG", {"notice", "bot"}},
+        {"VoiceMSG", {"ali", "mp3", "3", "7", "100", "120"}},
+        {"VoiceDeadMSG", {"ali", "mp3", "3", "7", "100", "120"}},
+        {"VoiceWhisperMSG", {"ali", "mp3", "3", "7", "100", "120"}},
+        {"VoiceParameters", {"1", "2", "30", "3", "110"}},
+        {"GameFinished", {"MAFIA", "red"}},
+        {"Bonus", {"10", "20", "1"}},
+        {"LastInfo", {R({"0", "ali", "ali7", "3", "1", "7", "0", "1"})}},
+        {"EndData", {"3", "20", "200", "5"}},
+        {"GameEndMaskImages", {"{}"}},
+        {"ShowEndGameMask", {"2"}},
+        {"ShowSponser", {"brand", "banner"}},
+        {"LastAd", {"brand", "banner", "https://example.org"}},
+        {"StopSponser", {}, true},
+        {"ConnectedUsers", {}, true},
+        {"Hack", {}, true},
+        {"UnHack", {}, true},
+        {"Poison", {}, true},
+        {"UnPoison", {}, true},
+        {"Lynch", {}, true},
+        {"RolesInfo", {}, true},
+        {"EndStats", {}, true},
+    };
 }
 
-std::string LineOf(GameCommand command, const std::vector<std::string>& fields) {
-    std::string line(game::NameOf(command));
+std::string LineOf(std::string_view command, const std::vector<std::string>& fields) {
+    std::string line(command);
     for (const auto& f : fields)
         line += std::string(net::SPL) + f;
     return line;
 }
 
 struct GameProtocolTest : MatchLinkFixture {
+    uint64_t HandledCount(std::string_view command) const {
+        auto found = game::GameDispatch::Find(command);
+        return found ? dispatch->HandledCount(*found) : 0;
+    }
     void SendAll(bool cut) {
         auto samples = Samples();
-        ExpectOneSampleEach(samples, game::kGameCommandCount);
-        std::vector<std::string> lines;
+        ExpectOneSampleEach(samples, game::kGameReceivedCount);
         for (auto& s : samples)
+            EXPECT_TRUE(game::GameDispatch::Find(s.command)) << "not in the table: " << s.command;
+        std::vector<std::string> lines;
+        for (auto& s : LinkOwnSamples())
             lines.push_back(LineOf(s.command, cut ? CutShort(s.fields) : s.fields));
+        for (auto& s : samples)
+            if (s.command != kLeavesTheScene)
+                lines.push_back(LineOf(s.command, cut ? CutShort(s.fields) : s.fields));
         Deliver(lines);
     }
 };
@@ -133,8 +145,8 @@ TEST_F(GameProtocolTest, EveryCommandReachesItsHandler) {
     SendAll(false);
     EXPECT_EQ(rig.Link().i_connection, 0) << "the link's own Pong";
     for (auto& s : Samples()) {
-        if (!LinkOwn(s.command)) {
-            EXPECT_EQ(dispatch->HandledCount(s.command), 1u) << game::NameOf(s.command);
+        if (s.command != kLeavesTheScene) {
+            EXPECT_EQ(HandledCount(s.command), 1u) << s.command;
         }
     }
     EXPECT_TRUE(ReportedCommands().empty());
@@ -150,28 +162,31 @@ TEST_F(GameProtocolTest, EveryCommandReachesItsHandler) {
 
 TEST_F(GameProtocolTest, EveryCommandCutShortIsReportedOrHandled) {
     SendAll(true);
+    auto all = Samples();
+    std::erase_if(all, [](const Sample& s) { return s.command == kLeavesTheScene; });
+    for (auto& s : LinkOwnSamples())
+        all.push_back(s);
     size_t expectedReports = 0;
-    for (auto& s : Samples())
+    for (auto& s : all)
         expectedReports += s.shortHandled ? 0 : 1;
     auto reported = ReportedCommands(expectedReports);
     std::multiset<std::string> reportedCommands(reported.begin(), reported.end());
-    for (auto& s : Samples()) {
-        auto name = std::string(game::NameOf(s.command));
-        if (s.shortHandled) {
-            if (!LinkOwn(s.command)) {
-                EXPECT_EQ(dispatch->HandledCount(s.command), 1u) << name;
-            }
-            EXPECT_EQ(reportedCommands.count(name), 0u) << name;
-        } else {
-            if (!LinkOwn(s.command)) {
-                EXPECT_EQ(dispatch->HandledCount(s.command), 0u) << name;
-            }
-            EXPECT_EQ(reportedCommands.count(name), 1u) << name;
-        }
+    for (auto& s : all) {
+        auto name = std::string(s.command);
+        // The link's own commands never reach the table: their count is 0 either way.
+        const bool own = !game::GameDispatch::Find(s.command);
+        EXPECT_EQ(HandledCount(s.command), s.shortHandled && !own ? 1u : 0u) << name;
+        EXPECT_EQ(reportedCommands.count(name), s.shortHandled ? 0u : 1u) << name;
     }
     // The link still runs: a line after all of them is handled.
     Deliver({"HideWaiting"});
-    EXPECT_EQ(dispatch->HandledCount(GameCommand::HideWaiting), 2u);
+    EXPECT_EQ(HandledCount("HideWaiting"), 2u);
+}
+
+TEST_F(GameProtocolTest, ExitGameLeavesForTheMenu) {
+    rig.peer->Send(1, "ExitGame");
+    ASSERT_TRUE(rig.Pump([&] { return rig.SceneIndex() == GameLinkRig::kMenuScene; }));
+    EXPECT_EQ(rig.Count(rig.calls, "BackToMenu"), 1u) << "through the scene's seams";
 }
 
 } // namespace

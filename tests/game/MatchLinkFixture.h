@@ -29,7 +29,7 @@ struct MatchLinkFixture : ::testing::Test {
         game::AddMatchManagers(managers);
         managers.AddComponent<game::CRole2Handler>();
         dispatch = &managers.AddComponent<game::GameDispatch>();
-        dispatch->Install(rig.Link());
+        rig.onDispatch = [this](const net::MessageLine& line) { dispatch->Dispatch(rig.Link(), line); };
         rig.h.Step();
         rig.Advance(4);
         ASSERT_TRUE(rig.Pump([&] { return rig.peer->Lines(1).size() == 1; })); // Connect2Game

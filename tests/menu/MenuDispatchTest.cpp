@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/Credentials.h"
 #include "engine/Prefs.h"
 #include "net/IpPort.h"
@@ -11,7 +12,7 @@
 namespace morvik::test {
 namespace {
 
-using menu::MenuCommand;
+using menu::MenuReceived;
 using net::JoinRecord;
 
 struct MenuDispatchTest : MenuSceneFixture {};
@@ -37,10 +38,11 @@ TEST_F(MenuDispatchTest, LoginationIsATableOfResults) {
         StartMenu();
         menu::StartMenuHandler::instance->registrationInProgress = c.registering;
         size_t pingsBefore = peer->Count("Ping");
+        const int bootsBefore = Menu().boots;
         Deliver(Line("Logination", {c.result, "AliReza"}));
         Sync();
         EXPECT_EQ(Menu().isLoggedIn, c.loggedIn);
-        EXPECT_EQ(Menu().boots, c.shellBoots);
+        EXPECT_EQ(Menu().boots - bootsBefore, c.shellBoots);
         EXPECT_EQ(Menu().loginFailures, c.failures);
         EXPECT_EQ(peer->Count("Ping") > pingsBefore, c.pings);
         if (c.loggedIn) {
@@ -80,10 +82,10 @@ TEST_F(MenuDispatchTest, ItemsLandInTheirFields) {
     const std::vector<Case> cases = {
         {"EnergyShits", Line("EnergyShits", {"7/10", "2", "300"}),
          [&] {
-             ASSERT_EQ(menu.energyBars.size(), 1u);
-             EXPECT_EQ(menu.energyBars[0].energy, "7/10");
-             EXPECT_EQ(menu.energyBars[0].secs, 300);
-             EXPECT_EQ(menu.energyBars[0].cont, 2);
+             ASSERT_TRUE(menu.lastEnergyBar);
+             EXPECT_EQ(menu.lastEnergyBar->energy, "7/10");
+             EXPECT_EQ(menu.lastEnergyBar->secs, 300);
+             EXPECT_EQ(menu.lastEnergyBar->cont, 2);
          }},
         {"FindCompleted with 3 items", Line("FindCompleted", {"10.0.0.1", "7001"}),
          [&] {
@@ -102,25 +104,27 @@ TEST_F(MenuDispatchTest, ItemsLandInTheirFields) {
              EXPECT_EQ(net::IpPort::ip, "10.0.0.3");
              EXPECT_EQ(net::IpPort::port, "7003");
              EXPECT_EQ(net::IpPort::gameID, "ds");
-             EXPECT_EQ(menu.foundGames.size(), 3u);
+             ASSERT_TRUE(menu.lastFoundGame);
+             EXPECT_EQ(menu.lastFoundGame->sip, "10.0.0.3");
+             EXPECT_EQ(menu.lastFoundGame->gameID, "ds");
          }},
         {"gameInProgress with 0 seconds", Line("gameInProgress", {"10.9.9.9", "9999", "0"}),
          [&] {
-             EXPECT_TRUE(menu.gameInProgress.empty());
+             EXPECT_FALSE(menu.lastGameInProgress);
              EXPECT_EQ(net::IpPort::ip, "10.0.0.3");
          }},
         {"gameInProgress with 30 seconds", Line("gameInProgress", {"10.9.9.9", "9999", "30"}),
          [&] {
-             ASSERT_EQ(menu.gameInProgress.size(), 1u);
-             EXPECT_EQ(menu.gameInProgress[0].sec, 30);
+             ASSERT_TRUE(menu.lastGameInProgress);
+             EXPECT_EQ(menu.lastGameInProgress->sec, 30);
              EXPECT_EQ(net::IpPort::ip, "10.9.9.9");
              EXPECT_EQ(net::IpPort::port, "9999");
          }},
         {"ProfileInfo avatar -1",
          Line("ProfileInfo", {"12", "sara", "340", "-1", "C3", "H4", "5", "6", "7", "1", "Ekip", "vip"}),
          [&] {
-             ASSERT_EQ(menu.profiles.size(), 1u);
-             auto& p = menu.profiles[0];
+             ASSERT_TRUE(menu.lastProfile);
+             auto& p = *menu.lastProfile;
              EXPECT_EQ(p.id, 12);
              EXPECT_EQ(p.username, "sara");
              EXPECT_EQ(p.trophy, 340);
@@ -137,8 +141,9 @@ TEST_F(MenuDispatchTest, ItemsLandInTheirFields) {
         {"ProfileInfo avatar L7",
          Line("ProfileInfo", {"13", "reza", "0", "L7", "C0", "H1", "0", "0", "0", "0", "", "0"}),
          [&] {
-             ASSERT_EQ(menu.profiles.size(), 2u);
-             EXPECT_EQ(menu.profiles[1].logo, 7);
+             ASSERT_TRUE(menu.lastProfile);
+             EXPECT_EQ(menu.lastProfile->username, "reza");
+             EXPECT_EQ(menu.lastProfile->logo, 7);
          }},
         {"PlayersInLobbyCount 5", Line("PlayersInLobbyCount", {"5"}),
          [&] { EXPECT_EQ(clan->txt_LobbyCount, ")5("); }},
@@ -182,7 +187,7 @@ TEST_F(MenuDispatchTest, NewPasswordGoesToTheCredentialStoreAndTheLogShowsOnlyTh
     LogCapture log;
     Deliver(Line("NewPassword", {"s3cret-Pw"}));
     EXPECT_EQ(engine::Credentials::Store().Get("password"), std::optional<std::string>("s3cret-Pw"));
-    EXPECT_EQ(Menu().wannaChangePassword, std::vector<int32_t>{0});
+    EXPECT_EQ(Menu().lastWannaChangePassword, 0);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Received: NewPassword"));
     for (auto level : {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning,
                        engine::LogLevel::Error})
@@ -197,7 +202,7 @@ TEST_F(MenuDispatchTest, UnknownCommandIsIgnoredWithoutAReport) {
     Deliver(Line("HideWaiting", {}));
     Sync();
     EXPECT_TRUE(Reports().empty());
-    EXPECT_EQ(dispatch->HandledCount(MenuCommand::HideWaiting), 1u);
+    EXPECT_EQ(dispatch->HandledCount(MenuReceived::HideWaiting), 1u);
 }
 
 TEST_F(MenuDispatchTest, YourUserIDWithoutItsFieldIsReportedOnceAndTheNextLineWaitsAFrame) {
@@ -257,7 +262,56 @@ TEST_F(MenuDispatchTest, ItemListAndPurchaseDoneShareAFrame) {
     ASSERT_EQ(shop.allProducts.size(), 2u);
     EXPECT_EQ(shop.allProducts[1]._id, "18");
     EXPECT_EQ(shop.allProducts[1]._gem, "9");
-    EXPECT_EQ(shop.activatedItems, std::vector<std::string>{"17"});
+    EXPECT_EQ(shop.lastActivatedItem, "17");
+}
+
+TEST_F(MenuDispatchTest, EachOffersMessageReplacesTheCoinShop) {
+    StartMenu();
+    Deliver(Line("SpecialOffers", {JoinRecord({"0", "900", "x", "sku1", "500", "10"})}));
+    Deliver(Line("SpecialOffers", {JoinRecord({"0", "1900", "x", "sku2", "1200", "20"}),
+                                   JoinRecord({"0", "2900", "x", "sku3", "2500", "30"})}));
+    auto& shop = Shop();
+    ASSERT_EQ(shop.coinShop.size(), 2u) << "the list does not grow from message to message";
+    EXPECT_EQ(shop.coinShop[0]._sku, "sku2");
+    EXPECT_EQ(shop.coinShop[1]._amount, "2500");
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(MenuDispatchTest, BootLogsInWithTheSavedAccount) {
+    struct Case {
+        const char* id; // the saved "id", none when null
+        const char* line;
+        bool byId;
+    };
+    const std::string dev = engine::Application::deviceUniqueIdentifier();
+    const std::string app(engine::Application::identifier());
+    const Case cases[] = {
+        {nullptr, "Login", false},
+        {"48213", "LoginWithUserID", true},
+        {"48x", "Login", false}, // a saved id that is not a number: by name
+    };
+    engine::Credentials::Reset(platform::CredentialStore::Backend::File);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id ? c.id : "no id");
+        engine::Prefs::DeleteAll();
+        engine::Prefs::SetString("username", "ali");
+        if (c.id)
+            engine::Prefs::SetString("id", c.id);
+        ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
+        const std::string want =
+            c.byId ? Line(c.line, {c.id, "pw", dev, app}) : Line(c.line, {"ali", "pw", dev, app});
+        const size_t before = peer->CountCommand(c.line);
+        const size_t wantBefore = peer->Count(want);
+        StartMenu();
+        WaitSent(want, wantBefore + 1);
+        EXPECT_EQ(Menu()._isLogginwithid, c.byId);
+        EXPECT_FALSE(Menu().isLoggedIn) << "not before the server's answer";
+        Deliver(Line("Logination", {"1", "ali"}));
+        EXPECT_EQ(Menu().boots, 2);
+        Sync();
+        EXPECT_EQ(peer->CountCommand(c.line), before + 1) << "the second Boot sends nothing";
+    }
+    engine::Credentials::Reset();
 }
 
 TEST_F(MenuDispatchTest, ASecondManagerRemovesItself) {

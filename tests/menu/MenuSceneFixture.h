@@ -1,6 +1,6 @@
 #pragma once
 // A menu scene with the link, the dispatch table and every manager it calls, talking to a real loopback
-// server. The shell's own hooks stay the base fixture's; the dispatch table is the real one.
+// server. The link calls the scene's real seams: the shell boots, the real table dispatches.
 
 #include "engine/Prefs.h"
 #include "menu/BundlesCurrencySwitchability.h"
@@ -19,6 +19,7 @@
 #include "menu/InvitedFriendsList.h"
 #include "menu/MenuDispatch.h"
 #include "menu/MenuManagers.h"
+#include "menu/MenuSceneSeams.h"
 #include "menu/PlayPartyHandler.h"
 #include "menu/StartMenuHandler.h"
 #include "net/MessageLine.h"
@@ -45,16 +46,20 @@ struct MenuSceneFixture : MenuLinkFixture {
         auto previous = peer->connection();
         h.reset();
         link = nullptr;
-        boots = 0;
         h = std::make_unique<Harness>(0.0);
         h->LoadScene(1, [this](engine::Scene& s) {
             auto& shell = s.CreateObject("Menu");
-            dispatch = &menu::AddMenuManagers(shell);
+            auto& seams = menu::AddMenuManagers(shell);
+            dispatch = seams.dispatch.Get();
             link = &s.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
+            seams.Connect(*link);
         });
         if (beforeStart)
             beforeStart();
-        ASSERT_TRUE(h->RunUntil([&] { return boots == 1; }));
+        ASSERT_TRUE(h->RunUntil([&] {
+            auto* shell = menu::CMenuUIHandle::MenuUIHandle;
+            return shell && shell->boots == 1;
+        }));
         // The client may see the socket open before the server has recorded the new connection.
         if (link->w && link->w->isConnected()) {
             ASSERT_TRUE(TestWebSocketServer::WaitFor([&] { return peer->connection() != previous; }));

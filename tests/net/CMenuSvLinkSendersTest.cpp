@@ -1,6 +1,6 @@
 #include "engine/Application.h"
 #include "net/CMenuSvLink.h"
-#include "net/MenuSender.h"
+#include "net/MenuSent.h"
 #include "tests/net/MenuLinkFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ static_assert(kHasRawSenders<CMenuSvLink>, "raw senders belong to debug builds")
 #endif
 
 struct SenderCase {
-    std::string_view method; // the sender's name, as kMenuSenders gives it
+    std::string_view method; // the sender's name, as kMenuSent gives it
     std::string_view command;
     std::function<void(CMenuSvLink&)> call;
     std::vector<std::string> fields;
@@ -239,7 +239,7 @@ using MenuLinkSenders = test::MenuLinkFixture;
 TEST_F(MenuLinkSenders, EveryTableRowHasACaseWithItsCommand) {
     auto cases = AllSenders();
     std::set<std::string_view> rows;
-    for (auto& row : kMenuSenders) {
+    for (auto& row : kMenuSent) {
         rows.insert(row.method);
         size_t found = 0;
         for (auto& c : cases)

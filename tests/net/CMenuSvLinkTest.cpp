@@ -72,6 +72,7 @@ TEST_F(MenuLink, AFailedConnectStillBootsThenShowsTheLostPanelOnce) {
         EXPECT_TRUE(link->isConnected) << "set when the connect step ends, whatever its outcome";
         EXPECT_EQ(connectingHidden, 1);
         EXPECT_EQ(lostPanels, 1);
+        EXPECT_EQ(downloadsStarted, 1) << "the sponsor downloads wait for the link, not for its connection";
         h->Step(5);
         EXPECT_EQ(lostPanels, 1);
     }

@@ -29,11 +29,19 @@ class RecordingSeams final : public net::GameLinkSeams {
 public:
     explicit RecordingSeams(std::vector<std::string>& calls) : m_calls(calls) {}
 
+    // What the dispatch table is handed.
+    std::function<void(const net::MessageLine&)> onDispatch;
+    void Dispatch(net::CSvLink&, const net::MessageLine& line) override {
+        if (onDispatch)
+            onDispatch(line);
+    }
+
     bool IsLostConnectionShown() const override { return m_lostShown; }
     void ShowLostConnection() override {
         m_lostShown = true;
         m_calls.push_back("ShowLostConnection");
     }
+    void ShowStartWithBots() override { m_calls.push_back("ShowStartWithBots"); }
     void HideStartWithBots() override { m_calls.push_back("HideStartWithBots"); }
     void CloudHanlde(bool show) override {
         m_calls.push_back(std::string("CloudHanlde(") + (show ? "1)" : "0)"));
@@ -112,7 +120,7 @@ public:
                 auto& seams = object.AddComponent<RecordingSeams>(calls);
                 auto& link = object.AddComponent<net::CSvLink>();
                 link.seams = engine::Handle<net::GameLinkSeams>(seams);
-                link.OnMessage = [this](net::CSvLink&, const net::MessageLine& line) {
+                seams.onDispatch = [this](const net::MessageLine& line) {
                     dispatched.push_back(line.command());
                     dispatchFrames.push_back(engine::Time::frameCount());
                     if (onDispatch)

@@ -4,6 +4,8 @@
 // while the test still waits in real time for the socket.
 
 #include "engine/DataFolder.h"
+#include "engine/Handle.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "net/CMenuSvLink.h"
 #include "net/IpPort.h"
@@ -24,6 +26,23 @@ namespace morvik::test {
 
 inline constexpr const char* kLinkPassword = "menu-link-test";
 
+struct MenuLinkFixture;
+
+// The scene's seams as the link's tests see them: counts what the link asked and answers from the
+// fixture.
+class RecordingMenuSeams final : public net::MenuLinkSeams {
+public:
+    MenuLinkFixture* fixture = nullptr;
+
+    void StartDownloads() override;
+    void Boot() override;
+    void HideConnecting() override;
+    void ShowLostConnection() override;
+    bool IsLoadingGameScene() const override;
+    bool IsRegistrationInProgress() const override;
+    void Dispatch(net::CMenuSvLink& link, const net::MessageLine& line) override;
+};
+
 struct MenuLinkFixture : ::testing::Test {
     TempDir dir;
     std::unique_ptr<TestWebSocketServer> server;
@@ -32,6 +51,7 @@ struct MenuLinkFixture : ::testing::Test {
     net::CMenuSvLink* link = nullptr;
 
     // What the link asked of the shell.
+    int downloadsStarted = 0;
     int boots = 0;
     int lostPanels = 0;
     int connectingHidden = 0;
@@ -56,24 +76,21 @@ struct MenuLinkFixture : ::testing::Test {
         server->SetHandler(std::move(owned));
         net::IpPort::MenuIP = server->Url();
         net::IpPort::fsokfgbr = kLinkPassword;
-
-        auto& hooks = net::CMenuSvLink::hooks;
-        hooks.OnBoot = [this] { ++boots; };
-        hooks.OnConnectionLost = [this] { ++lostPanels; };
-        hooks.OnHideConnecting = [this] { ++connectingHidden; };
-        hooks.IsLoadingGameScene = [this] { return loadingGameScene; };
-        hooks.IsRegistrationInProgress = [this] { return registering; };
-        hooks.OnDispatch = [this](net::CMenuSvLink&, const net::MessageLine& line) {
-            dispatched.push_back({line.items(), engine::Time::frameCount()});
-            if (handler)
-                handler(line);
-        };
     }
 
     void TearDown() override {
         h.reset();
-        net::CMenuSvLink::hooks = {};
         net::IpPort::ResetAll();
+    }
+
+    // The link of a menu scene, with the recording seams beside it.
+    net::CMenuSvLink& AddLink(engine::Scene& s) {
+        auto& object = s.CreateObject("CMenuSvLink");
+        auto& seams = object.AddComponent<RecordingMenuSeams>();
+        seams.fixture = this;
+        auto& added = object.AddComponent<net::CMenuSvLink>();
+        added.seams = engine::Handle<net::MenuLinkSeams>(seams);
+        return added;
     }
 
     // A fresh menu scene whose link runs until the shell's login step has been called.
@@ -81,12 +98,10 @@ struct MenuLinkFixture : ::testing::Test {
         auto previous = peer->connection();
         h.reset();
         link = nullptr;
-        boots = lostPanels = connectingHidden = 0;
+        downloadsStarted = boots = lostPanels = connectingHidden = 0;
         dispatched.clear();
         h = std::make_unique<Harness>(0.0);
-        h->LoadScene(1, [this](engine::Scene& s) {
-            link = &s.CreateObject("CMenuSvLink").AddComponent<net::CMenuSvLink>();
-        });
+        h->LoadScene(1, [this](engine::Scene& s) { link = &AddLink(s); });
         ASSERT_TRUE(h->RunUntil([&] { return boots == 1; }));
         // The client may see the socket open before the server has recorded the new connection.
         if (link->isConnected && link->w && link->w->isConnected()) {
@@ -116,5 +131,29 @@ struct MenuLinkFixture : ::testing::Test {
         h->Step();
     }
 };
+
+inline void RecordingMenuSeams::StartDownloads() {
+    ++fixture->downloadsStarted;
+}
+inline void RecordingMenuSeams::Boot() {
+    ++fixture->boots;
+}
+inline void RecordingMenuSeams::HideConnecting() {
+    ++fixture->connectingHidden;
+}
+inline void RecordingMenuSeams::ShowLostConnection() {
+    ++fixture->lostPanels;
+}
+inline bool RecordingMenuSeams::IsLoadingGameScene() const {
+    return fixture->loadingGameScene;
+}
+inline bool RecordingMenuSeams::IsRegistrationInProgress() const {
+    return fixture->registering;
+}
+inline void RecordingMenuSeams::Dispatch(net::CMenuSvLink&, const net::MessageLine& line) {
+    fixture->dispatched.push_back({line.items(), engine::Time::frameCount()});
+    if (fixture->handler)
+        fixture->handler(line);
+}
 
 } // namespace morvik::test

@@ -11,29 +11,41 @@ using ui::CTempButts;
 
 namespace {
 
+// Writes down what the rows' buttons asked of a scene.
+class RecordingTarget final : public ui::RowButtonTarget {
+public:
+    std::string scene;
+    std::vector<std::string>* heard = nullptr;
+    bool linkUp = true;
+
+    bool HasLink() const override { return linkUp; }
+    void ShowWaiting() override { heard->push_back(scene + " waiting"); }
+    void SendLine(const std::string& line) override { heard->push_back(scene + " " + line); }
+    bool OnRow(ui::RowOperation operation, engine::GameObject& row) override {
+        static constexpr const char* kNames[] = {"NotifiClick", "FriendInvite", "JoinClan", "InviteToClan",
+                                                 "GetProfileWithID"};
+        heard->push_back(std::string(kNames[static_cast<int>(operation)]) + " " + row.Path());
+        return true;
+    }
+};
+
 class CTempButtsTest : public test::UiTest {
 protected:
     using Operation = void (*)(CTempButts&);
 
     CTempButtsTest() {
-        auto& targets = CTempButts::targets;
-        targets.menuSend = [this](const std::string& line) { heard.push_back("menu " + line); };
-        targets.matchSend = [this](const std::string& line) { heard.push_back("match " + line); };
-        targets.menuWaiting = [this] { heard.push_back("menu waiting"); };
-        targets.matchWaiting = [this] { heard.push_back("match waiting"); };
-        auto row = [this](const char* screen) {
-            return [this, screen](engine::GameObject& object) {
-                heard.push_back(std::string(screen) + " " + object.Path());
-            };
+        auto target = [this](const char* scene) -> RecordingTarget& {
+            auto& t = canvasObject().AddComponent<RecordingTarget>();
+            t.scene = scene;
+            t.heard = &heard;
+            return t;
         };
-        targets.notifiClick = row("NotifiClick");
-        targets.friendInvite = row("FriendInvite");
-        targets.joinClan = row("JoinClan");
-        targets.inviteToClan = row("InviteToClan");
-        targets.getProfileWithID = row("GetProfileWithID");
+        menu = &target("menu");
+        match = &target("match");
         buttons = &canvasObject().AddComponent<CTempButts>();
+        buttons->menu = engine::Handle<ui::RowButtonTarget>(*menu);
+        buttons->match = engine::Handle<ui::RowButtonTarget>(*match);
     }
-    ~CTempButtsTest() override { CTempButts::targets = {}; }
 
     // A list row whose button, named after the row's id, is bound to `operation`.
     void AddRow(const std::string& id, Operation operation) {
@@ -47,6 +59,8 @@ protected:
         return net::Join(command, fields);
     }
 
+    RecordingTarget* menu = nullptr;
+    RecordingTarget* match = nullptr;
     CTempButts* buttons = nullptr;
     std::vector<std::string> heard;
     float next = 600;
@@ -93,12 +107,20 @@ TEST_F(CTempButtsTest, NothingIsSentWithoutARowOrALink) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "without a selected row button"));
 
     // A link that is not up yet: no waiting indicator left spinning for a request never sent.
-    CTempButts::targets.matchSend = nullptr;
+    match->linkUp = false;
     AddRow(
         "mina", +[](CTempButts& b) { b.SGetProfile(); });
     test::Click(h, "Canvas/mina");
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "SGetProfile has no link"));
+
+    // A scene that gave the buttons no target at all.
+    buttons->menu = {};
+    AddRow(
+        "3301", +[](CTempButts& b) { b.JoinClan(); });
+    test::Click(h, "Canvas/3301");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "JoinClan has no screen"));
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#include "scenes/MatchRowTarget.h"
+
+#include "game/CUIHandler.h"
+#include "net/CSvLink.h"
+
+namespace morvik::scenes {
+
+void MatchRowTarget::ShowWaiting() {
+    if (auto* s = screen.Get())
+        s->isWaiting = true;
+}
+
+bool MatchRowTarget::OnRow(ui::RowOperation, engine::GameObject&) {
+    return false;
+}
+
+} // namespace morvik::scenes
