@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,14 +35,23 @@ void Place(DrawCommand& command, const WorldPlacement& placement, float rotation
     command.rotation = rotation;
 }
 
-void Emit(const Graphic& graphic, const GameObject& object, const WorldPlacement& placement, float rotation,
-          float alpha, DrawList& out) {
-    DrawCommand& command = out.Add(DrawKind::Rect);
+void Fill(DrawCommand& command, const Graphic& graphic, const WorldPlacement& placement, float rotation,
+          float alpha) {
     graphic.FillCommand(command);
-    command.objectId = object.id();
+    command.objectId = graphic.gameObject().id();
     Place(command, placement, rotation);
     command.color = graphic.drawColor();
     command.alpha = alpha;
+}
+
+void Emit(const Graphic& graphic, const WorldPlacement& placement, float rotation, float alpha,
+          DrawList& out) {
+    DrawCommand& command = out.Add(DrawKind::Rect);
+    Fill(command, graphic, placement, rotation, alpha);
+    EventSystem* events = EventSystem::current();
+    InputField* field = events ? events->focusedInputField() : nullptr;
+    if (field && field->textComponent() == &graphic)
+        field->FillCaret(command.caret);
 }
 
 } // namespace
@@ -58,6 +69,12 @@ void DrawListBuilder::Build(DrawList& out) {
     canvases.clear();
 }
 
+DrawCommand DrawListBuilder::Describe(const Graphic& graphic) {
+    DrawCommand command;
+    Fill(command, graphic, graphic.rectTransform().Placement(), 0, 1);
+    return command;
+}
+
 void DrawListBuilder::Walk(RectTransform& rect, const WorldPlacement& placement, const Context& outer,
                            DrawList& out) {
     GameObject& object = rect.gameObject();
@@ -70,7 +87,7 @@ void DrawListBuilder::Walk(RectTransform& rect, const WorldPlacement& placement,
     Rect bounds = Canvas::WorldToScreen(placement.localToWorld.MapRect(placement.rect));
     bool drawGraphic = parts.graphic && (!parts.mask || parts.mask->showMaskGraphic());
     if (drawGraphic && bounds.Overlaps(context.clip))
-        Emit(*parts.graphic, object, placement, context.rotation, context.alpha, out);
+        Emit(*parts.graphic, placement, context.rotation, context.alpha, out);
     if (parts.mask) {
         context.clip = context.clip.Intersect(bounds);
         if (context.clip.width <= 0 || context.clip.height <= 0)
