@@ -18,6 +18,8 @@ struct DrawListBuilder::Context {
     float rotation;
     float alpha;
     Rect clip;
+    // The focused input field, whose text gets its caret.
+    const InputField* field;
 };
 
 namespace {
@@ -45,11 +47,9 @@ void Fill(DrawCommand& command, const Graphic& graphic, const WorldPlacement& pl
 }
 
 void Emit(const Graphic& graphic, const WorldPlacement& placement, float rotation, float alpha,
-          DrawList& out) {
+          const InputField* field, DrawList& out) {
     DrawCommand& command = out.Add(DrawKind::Rect);
     Fill(command, graphic, placement, rotation, alpha);
-    EventSystem* events = EventSystem::current();
-    InputField* field = events ? events->focusedInputField() : nullptr;
     if (field && field->textComponent() == &graphic)
         field->FillCaret(command.caret);
 }
@@ -62,9 +62,11 @@ void DrawListBuilder::Build(DrawList& out) {
     static std::vector<Canvas*> canvases;
     Canvas::CollectSorted(canvases);
     Vector2 screen = Canvas::screenSize();
+    EventSystem* events = EventSystem::current();
+    const InputField* field = events ? events->focusedInputField() : nullptr;
     for (Canvas* canvas : canvases) {
         RectTransform& root = canvas->rectTransform();
-        Walk(root, root.Placement(), Context{0, 1, {0, 0, screen.x, screen.y}}, out);
+        Walk(root, root.Placement(), Context{0, 1, {0, 0, screen.x, screen.y}, field}, out);
     }
     canvases.clear();
 }
@@ -87,7 +89,7 @@ void DrawListBuilder::Walk(RectTransform& rect, const WorldPlacement& placement,
     Rect bounds = Canvas::WorldToScreen(placement.localToWorld.MapRect(placement.rect));
     bool drawGraphic = parts.graphic && (!parts.mask || parts.mask->showMaskGraphic());
     if (drawGraphic && bounds.Overlaps(context.clip))
-        Emit(*parts.graphic, placement, context.rotation, context.alpha, out);
+        Emit(*parts.graphic, placement, context.rotation, context.alpha, context.field, out);
     if (parts.mask) {
         context.clip = context.clip.Intersect(bounds);
         if (context.clip.width <= 0 || context.clip.height <= 0)

@@ -5,6 +5,7 @@
 #include "desktop/lib/TextLayout.h"
 #include "platform/RtlShaper.h"
 #include "platform/Utf.h"
+#include "tests/desktop/FacesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,18 +49,8 @@ struct Field {
     }
 };
 
-class TextCaretTest : public ::testing::Test {
+class TextCaretTest : public test::FacesTest {
 protected:
-    void SetUp() override {
-        auto main = FontLibrary::FindDefault();
-        auto persian = FontLibrary::FindPersian();
-        if (!main || !persian)
-            GTEST_SKIP() << "DejaVu Sans or Noto Sans Arabic is missing: scripts/install-deps installs them";
-        auto opened = FontLibrary::Open(*main, *persian);
-        ASSERT_TRUE(opened) << opened.error();
-        fonts = std::move(opened).value();
-    }
-
     // x of the boundary after the first `count` shown code points of a line.
     float EdgeAfter(const Field& field, size_t line, size_t count) {
         const TextLine& laid = field.block.lines.at(line);
@@ -67,8 +58,6 @@ protected:
             std::string_view(field.shown).substr(laid.begin, laid.end - laid.begin));
         return laid.x + fonts->Width(platform::EncodeUtf8(text.substr(0, count)), kSize);
     }
-
-    std::unique_ptr<FontLibrary> fonts;
 };
 
 // Per boundary: its line, and how many of that line's shown (visual) code points are left of it.
