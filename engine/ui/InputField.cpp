@@ -148,7 +148,9 @@ void InputField::Assign(std::string_view text, bool notify) {
     Insert(next, at, text);
     std::string encoded = platform::EncodeUtf8(next);
     if (encoded == m_text) {
-        SetCaretAndAnchor(std::min(m_caret, next.size()), std::min(m_anchor, next.size()));
+        // Nothing changed, so the blink goes on.
+        m_caret = std::min(m_caret, next.size());
+        m_anchor = std::min(m_anchor, next.size());
         UpdateDisplay();
         return;
     }
