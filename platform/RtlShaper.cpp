@@ -46,7 +46,8 @@ bool KeepsOrder(char32_t c) {
 
 struct Glyph {
     char32_t codePoint;
-    bool mark; // combining: belongs to the glyph before it
+    bool mark;     // combining: belongs to the glyph before it
+    size_t source; // index of its code point in the line
 };
 
 std::vector<Glyph> ShapeLine(std::u32string_view line) {
@@ -54,8 +55,8 @@ std::vector<Glyph> ShapeLine(std::u32string_view line) {
     glyphs.reserve(line.size());
     if (line.size() > static_cast<size_t>(std::numeric_limits<FriBidiStrIndex>::max())) {
         // NOTE: far beyond any text a widget shows; pass it through unshaped rather than truncate it.
-        for (char32_t c : line)
-            glyphs.push_back({c, false});
+        for (size_t i = 0; i < line.size(); ++i)
+            glyphs.push_back({line[i], false, i});
         return glyphs;
     }
 
@@ -82,7 +83,7 @@ std::vector<Glyph> ShapeLine(std::u32string_view line) {
         // A lam-alef ligature takes the alef's place and leaves a fill character where the lam was.
         if ((props[i] & FRIBIDI_MASK_LIGATURED) != 0 && chars[i] == FRIBIDI_CHAR_FILL)
             continue;
-        glyphs.push_back({static_cast<char32_t>(chars[i]), FRIBIDI_IS_JOINING_TYPE_T(props[i])});
+        glyphs.push_back({static_cast<char32_t>(chars[i]), FRIBIDI_IS_JOINING_TYPE_T(props[i]), i});
     }
     return glyphs;
 }
@@ -90,30 +91,59 @@ std::vector<Glyph> ShapeLine(std::u32string_view line) {
 // ---- Reversal ----
 
 // Units are single characters or order-keeping runs, each with the marks that follow it.
-std::u32string ReverseLine(const std::vector<Glyph>& glyphs) {
-    struct Unit {
-        size_t begin;
-        size_t end;
-    };
+struct Unit {
+    size_t begin;
+    size_t end;
+    bool keepsOrder;
+};
+
+std::vector<Unit> UnitsOf(const std::vector<Glyph>& glyphs) {
     std::vector<Unit> units;
-    bool inRun = false;
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const bool keepsOrder = KeepsOrder(glyphs[i].codePoint);
-        if (!units.empty() && (glyphs[i].mark || (keepsOrder && inRun))) {
+        if (!units.empty() && (glyphs[i].mark || (keepsOrder && units.back().keepsOrder))) {
             units.back().end = i + 1;
             continue;
         }
-        units.push_back({i, i + 1});
-        inRun = keepsOrder;
+        units.push_back({i, i + 1, keepsOrder});
     }
+    return units;
+}
 
-    std::u32string visual;
-    visual.reserve(glyphs.size());
+// Adds one line's glyphs to `out` in visual order, with where each of the line's code points went.
+void MapLine(std::u32string_view line, size_t lineStart, ShapedText& out) {
+    const std::vector<Glyph> glyphs = ShapeLine(line);
+    const std::vector<Unit> units = UnitsOf(glyphs);
+    const size_t visualStart = out.visual.size();
+    // Visual index and direction of each glyph.
+    std::vector<size_t> glyphAt(glyphs.size());
+    std::vector<bool> glyphLeftToRight(glyphs.size());
     for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {
-        for (size_t i = unit->begin; i < unit->end; ++i)
-            visual += glyphs[i].codePoint;
+        for (size_t i = unit->begin; i < unit->end; ++i) {
+            glyphAt[i] = out.visual.size();
+            glyphLeftToRight[i] = unit->keepsOrder;
+            out.visual += glyphs[i].codePoint;
+        }
     }
-    return visual;
+    // A mark goes with its base; a code point that left no glyph (a lam joined into the next glyph's
+    // ligature) goes with the glyph that took its place.
+    std::vector<size_t> ofSource(line.size(), glyphs.size());
+    size_t base = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        if (!glyphs[i].mark)
+            base = i;
+        ofSource[glyphs[i].source] = base;
+    }
+    for (size_t k = line.size(); k-- > 0;) {
+        if (ofSource[k] == glyphs.size())
+            ofSource[k] = k + 1 < line.size() ? ofSource[k + 1] : glyphs.size();
+    }
+    for (size_t k = 0; k < line.size(); ++k) {
+        const size_t glyph = ofSource[k];
+        const bool known = glyph < glyphs.size();
+        out.visualIndex[lineStart + k] = known ? glyphAt[glyph] : visualStart;
+        out.leftToRight[lineStart + k] = known && glyphLeftToRight[glyph];
+    }
 }
 
 // ---- Colour tags ----
@@ -199,9 +229,11 @@ void MatchTags(std::vector<Token>& tokens) {
 
 } // namespace
 
-std::u32string RtlShaper::Shape(std::u32string_view logical) {
-    std::u32string visual;
-    visual.reserve(logical.size());
+ShapedText RtlShaper::ShapeMapped(std::u32string_view logical) {
+    ShapedText out;
+    out.visual.reserve(logical.size());
+    out.visualIndex.assign(logical.size(), 0);
+    out.leftToRight.assign(logical.size(), false);
     size_t start = 0;
     while (true) {
         const size_t newline = logical.find(U'\n', start);
@@ -210,15 +242,22 @@ std::u32string RtlShaper::Shape(std::u32string_view logical) {
         const bool carriageReturn = !line.empty() && line.back() == U'\r';
         if (carriageReturn)
             line.remove_suffix(1);
-        visual += ReverseLine(ShapeLine(line));
-        if (carriageReturn)
-            visual += U'\r';
+        MapLine(line, start, out);
+        if (carriageReturn) {
+            out.visualIndex[start + line.size()] = out.visual.size();
+            out.visual += U'\r';
+        }
         if (newline == std::u32string_view::npos)
             break;
-        visual += U'\n';
+        out.visualIndex[newline] = out.visual.size();
+        out.visual += U'\n';
         start = newline + 1;
     }
-    return visual;
+    return out;
+}
+
+std::u32string RtlShaper::Shape(std::u32string_view logical) {
+    return ShapeMapped(logical).visual;
 }
 
 std::string RtlShaper::Shape(std::string_view logicalUtf8) {

@@ -28,11 +28,21 @@ struct ColouredRun {
     bool operator==(const ColouredRun&) const = default;
 };
 
+// Shape's output with where each logical code point went: the index in `visual` of the glyph that
+// draws it (a combining mark: its base's; a lam joined into a lam-alef ligature: the ligature's; a line
+// end: its own), and whether that glyph sits in a run that keeps its order, read left to right.
+struct ShapedText {
+    std::u32string visual;
+    std::vector<size_t> visualIndex;
+    std::vector<bool> leftToRight;
+};
+
 class RtlShaper {
 public:
     // Shapes and reorders every line; lines keep their order and their "\n" or "\r\n" ends.
     static std::string Shape(std::string_view logicalUtf8);
     static std::u32string Shape(std::u32string_view logical);
+    static ShapedText ShapeMapped(std::u32string_view logical);
 
     // Shape, but a text without any right-to-left letter is given back as it is (Latin-only texts are
     // not reversed).

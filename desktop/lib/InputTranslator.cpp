@@ -50,7 +50,9 @@ int FingerPointer(SDL_FingerID finger) {
 }
 
 std::optional<HostEvent> Pointer(PointerEvent::Kind kind, float x, float y, int pointerId) {
-    return PointerEvent{kind, {x, y}, pointerId};
+    PointerEvent event{kind, {x, y}, pointerId};
+    event.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    return event;
 }
 
 // Ctrl+V: the clipboard's text, typed. Nothing when it holds none.

@@ -2,7 +2,8 @@
 // TextHooks: what the host plugs into every Text at start-up. Texts marked right-to-left go through the
 // original platform's shaper (RtlShaper::Shape, whole text, Latin runs kept in order) because the
 // stored Persian texts are written for it; left-to-right texts are never shaped. Sizes for layout come
-// from the real font when the host draws, else from Text's estimate. Main thread only.
+// from the real font when the host draws, else from Text's estimate; so does where a press puts an input
+// field's caret. Main thread only.
 
 namespace morvik::desktop {
 
@@ -13,7 +14,8 @@ public:
     TextHooks() = delete;
 
     static void InstallShaper();
-    // The fonts must outlive the hook: Remove it before they go.
+    // The measurer and the input fields' caret locator. The fonts must outlive them: Remove them before
+    // they go.
     static void InstallMeasurer(FontLibrary& fonts);
     static void Remove();
 };

@@ -208,6 +208,10 @@ int BestFitSize(const FlatText& flat, const std::vector<Range>& paragraphs, cons
 
 } // namespace
 
+Vector2 TextLayout::BoxOf(const engine::ui::Rect& rect) {
+    return {std::round(rect.width), std::round(rect.height)};
+}
+
 TextBlock TextLayout::Lay(std::string_view shown, const engine::ui::TextDraw& draw, Vector2 box,
                           TextMetrics& metrics) {
     FlatText flat(shown, draw.richText);
@@ -235,6 +239,8 @@ TextBlock TextLayout::Lay(std::string_view shown, const engine::ui::TextDraw& dr
         for (auto& piece : line.pieces)
             line.width += piece.width;
         line.x = (box.x - line.width) * factors.horizontal;
+        line.begin = range.begin;
+        line.end = range.end;
         block.lines.push_back(std::move(line));
     }
     block.top = (box.y - static_cast<float>(block.lines.size()) * block.lineHeight) * factors.vertical;

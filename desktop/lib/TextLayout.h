@@ -33,6 +33,9 @@ struct TextLine {
     float width = 0;
     // Left edge of the line in the rect, from its alignment.
     float x = 0;
+    // Where the line is in the shown text without its tags, in bytes.
+    size_t begin = 0;
+    size_t end = 0;
 };
 
 struct TextBlock {
@@ -50,6 +53,9 @@ class TextLayout {
 public:
     TextLayout() = delete;
 
+    // The box a command's rect lays out in: whole pixels, so a rect that drifts by a fraction lays out
+    // the same.
+    static engine::ui::Vector2 BoxOf(const engine::ui::Rect& rect);
     static TextBlock Lay(std::string_view shown, const engine::ui::TextDraw& draw, engine::ui::Vector2 box,
                          TextMetrics& metrics);
     // The unwrapped size (widest line, all lines), what layout groups are told a Text prefers.

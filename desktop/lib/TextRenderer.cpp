@@ -2,11 +2,13 @@
 
 #include "desktop/lib/FontLibrary.h"
 #include "desktop/lib/ImageRenderer.h"
+#include "desktop/lib/TextCaret.h"
 #include "desktop/lib/TextScale.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace morvik::desktop {
 
@@ -48,19 +50,12 @@ TextRenderer::TextRenderer(SDL_Renderer& renderer, FontLibrary& fonts)
     : m_renderer(renderer), m_fonts(fonts) {}
 
 const TextBlock& TextRenderer::LayoutOf(const DrawCommand& command, const engine::ui::TextDraw& draw) {
-    // Whole pixels in the key: a rect that drifts by a fraction lays out the same.
-    LayoutKey key{std::string(draw.text),
-                  draw.fontSize,
-                  draw.minSize,
-                  draw.maxSize,
-                  static_cast<int>(std::lround(command.rect.width)),
-                  static_cast<int>(std::lround(command.rect.height)),
-                  draw.alignment,
-                  draw.bestFit,
-                  draw.richText};
+    engine::ui::Vector2 box = TextLayout::BoxOf(command.rect);
+    LayoutKey key{
+        std::string(draw.text),  draw.fontSize,  draw.minSize, draw.maxSize, static_cast<int>(box.x),
+        static_cast<int>(box.y), draw.alignment, draw.bestFit, draw.richText};
     if (const TextBlock* found = m_layouts.Find(key))
         return *found;
-    engine::ui::Vector2 box{static_cast<float>(key.width), static_cast<float>(key.height)};
     TextBlock block = TextLayout::Lay(draw.text, draw, box, m_fonts);
     return m_layouts.Insert(std::move(key), std::move(block));
 }
@@ -89,10 +84,39 @@ const TextRenderer::Rendered* TextRenderer::RenderedPiece(std::string_view text,
     return stored.texture ? &stored : nullptr;
 }
 
+void TextRenderer::FillRects(const DrawCommand& command, const std::vector<engine::ui::Rect>& rects,
+                             engine::ui::Color colour) {
+    SDL_Color sdl = ImageRenderer::ColourOf(colour, command.alpha);
+    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&m_renderer, sdl.r, sdl.g, sdl.b, sdl.a);
+    for (const engine::ui::Rect& rect : rects) {
+        SDL_FRect to{command.rect.x + rect.x, command.rect.y + rect.y, rect.width, rect.height};
+        SDL_RenderFillRectF(&m_renderer, &to);
+    }
+}
+
 void TextRenderer::Draw(const DrawCommand& command) {
-    if (command.text.text.empty())
+    const engine::ui::CaretDraw& caret = command.caret;
+    if (command.text.text.empty() && !caret.active)
         return;
-    const TextBlock& block = LayoutOf(command, TextScale::OnScreen(command.text, TextScale::Of(command)));
+    float scale = TextScale::Of(command);
+    engine::ui::TextDraw draw = TextScale::OnScreen(command.text, scale);
+    const TextBlock& block = LayoutOf(command, draw);
+    std::optional<TextCaret> caretPlaces;
+    if (caret.active)
+        caretPlaces.emplace(block, draw.text, caret, m_fonts);
+    // The selection goes behind the glyphs, the caret over them.
+    if (caretPlaces && caret.hasSelection())
+        FillRects(command, caretPlaces->SelectionRects(caret.selectionFrom, caret.selectionTo),
+                  kSelectionColour);
+    DrawGlyphs(command, block);
+    if (caretPlaces && caret.caretShown()) {
+        float width = std::max(1.0f, std::round(scale * kCaretWidth));
+        FillRects(command, {caretPlaces->CaretRect(caret.caret, width)}, command.color);
+    }
+}
+
+void TextRenderer::DrawGlyphs(const DrawCommand& command, const TextBlock& block) {
     float y = command.rect.y + block.top;
     for (const TextLine& line : block.lines) {
         float x = command.rect.x + line.x;

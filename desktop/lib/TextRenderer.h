@@ -5,6 +5,10 @@
 // kept by what they depend on. Both caches are bounded, so texts that change every frame (a countdown) do not
 // pile up. Pieces turn with the command about its pivot; sizes scale with the canvas. Main thread only; lives
 // no longer than its renderer and fonts.
+//
+// The text of a focused input field also gets its selection, a translucent highlight behind the
+// selected glyphs, and its caret, a bar of the text's colour a line high, while the blink shows it
+// (TextCaret says where). Both are drawn unturned.
 
 #include "desktop/lib/LruCache.h"
 #include "desktop/lib/SdlTypes.h"
@@ -13,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace morvik::desktop {
 
@@ -22,6 +27,9 @@ class TextRenderer {
 public:
     static constexpr size_t kTextureCapacity = 512;
     static constexpr size_t kLayoutCapacity = 256;
+    // Canvas units, scaled like the text.
+    static constexpr float kCaretWidth = 1.5f;
+    static constexpr engine::ui::Color kSelectionColour{0.25f, 0.5f, 1.0f, 0.4f};
 
     TextRenderer(SDL_Renderer& renderer, FontLibrary& fonts);
 
@@ -57,6 +65,10 @@ private:
         int height = 0;
     };
 
+    void DrawGlyphs(const engine::ui::DrawCommand& command, const TextBlock& block);
+    // Rects from the command's rect's top-left corner.
+    void FillRects(const engine::ui::DrawCommand& command, const std::vector<engine::ui::Rect>& rects,
+                   engine::ui::Color colour);
     const TextBlock& LayoutOf(const engine::ui::DrawCommand& command, const engine::ui::TextDraw& draw);
     // nullptr when SDL_ttf cannot render the piece.
     const Rendered* RenderedPiece(std::string_view text, int fontSize, uint32_t rgb, int face);

@@ -13,6 +13,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,27 @@ struct TextDraw {
     bool richText = true;
 };
 
+// The caret and selection of the focused input field a Text command shows. Indices count code points
+// of the text component's logical text (`logical`, Text::text()); the host maps them onto the shown
+// text, which is shaped when `rightToLeft`. The caret blinks on the unscaled clock, shown for the
+// first half of each period, and a period starts again at every edit or caret move.
+struct CaretDraw {
+    static constexpr float kBlinkPeriod = 1.0f;
+    static constexpr float kBlinkShown = 0.5f;
+
+    bool active = false;
+    std::string_view logical;
+    bool rightToLeft = false;
+    size_t caret = 0;
+    size_t selectionFrom = 0;
+    size_t selectionTo = 0;
+    // Seconds into the blink period.
+    float blinkPhase = 0;
+
+    bool caretShown() const { return blinkPhase < kBlinkShown; }
+    bool hasSelection() const { return selectionFrom < selectionTo; }
+};
+
 struct DrawCommand {
     DrawKind kind = DrawKind::Rect;
     // The GameObject that made the command.
@@ -54,6 +76,7 @@ struct DrawCommand {
     float alpha = 1;
     ImageDraw image{};
     TextDraw text{};
+    CaretDraw caret{};
 };
 
 class DrawList {

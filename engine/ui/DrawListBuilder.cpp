@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +18,8 @@ struct DrawListBuilder::Context {
     float rotation;
     float alpha;
     Rect clip;
+    // The focused input field, whose text gets its caret.
+    const InputField* field;
 };
 
 namespace {
@@ -33,14 +37,21 @@ void Place(DrawCommand& command, const WorldPlacement& placement, float rotation
     command.rotation = rotation;
 }
 
-void Emit(const Graphic& graphic, const GameObject& object, const WorldPlacement& placement, float rotation,
-          float alpha, DrawList& out) {
-    DrawCommand& command = out.Add(DrawKind::Rect);
+void Fill(DrawCommand& command, const Graphic& graphic, const WorldPlacement& placement, float rotation,
+          float alpha) {
     graphic.FillCommand(command);
-    command.objectId = object.id();
+    command.objectId = graphic.gameObject().id();
     Place(command, placement, rotation);
     command.color = graphic.drawColor();
     command.alpha = alpha;
+}
+
+void Emit(const Graphic& graphic, const WorldPlacement& placement, float rotation, float alpha,
+          const InputField* field, DrawList& out) {
+    DrawCommand& command = out.Add(DrawKind::Rect);
+    Fill(command, graphic, placement, rotation, alpha);
+    if (field && field->textComponent() == &graphic)
+        field->FillCaret(command.caret);
 }
 
 } // namespace
@@ -51,11 +62,19 @@ void DrawListBuilder::Build(DrawList& out) {
     static std::vector<Canvas*> canvases;
     Canvas::CollectSorted(canvases);
     Vector2 screen = Canvas::screenSize();
+    EventSystem* events = EventSystem::current();
+    const InputField* field = events ? events->focusedInputField() : nullptr;
     for (Canvas* canvas : canvases) {
         RectTransform& root = canvas->rectTransform();
-        Walk(root, root.Placement(), Context{0, 1, {0, 0, screen.x, screen.y}}, out);
+        Walk(root, root.Placement(), Context{0, 1, {0, 0, screen.x, screen.y}, field}, out);
     }
     canvases.clear();
+}
+
+DrawCommand DrawListBuilder::Describe(const Graphic& graphic) {
+    DrawCommand command;
+    Fill(command, graphic, graphic.rectTransform().Placement(), 0, 1);
+    return command;
 }
 
 void DrawListBuilder::Walk(RectTransform& rect, const WorldPlacement& placement, const Context& outer,
@@ -70,7 +89,7 @@ void DrawListBuilder::Walk(RectTransform& rect, const WorldPlacement& placement,
     Rect bounds = Canvas::WorldToScreen(placement.localToWorld.MapRect(placement.rect));
     bool drawGraphic = parts.graphic && (!parts.mask || parts.mask->showMaskGraphic());
     if (drawGraphic && bounds.Overlaps(context.clip))
-        Emit(*parts.graphic, object, placement, context.rotation, context.alpha, out);
+        Emit(*parts.graphic, placement, context.rotation, context.alpha, context.field, out);
     if (parts.mask) {
         context.clip = context.clip.Intersect(bounds);
         if (context.clip.width <= 0 || context.clip.height <= 0)

@@ -155,6 +155,7 @@ void EventSystem::Dispatch(const PointerEvent& event) {
     PointerEventData data;
     data.pointerId = event.pointerId;
     data.screenPosition = event.screenPosition;
+    data.shift = event.shift;
     data.position = Canvas::ScreenToWorld(event.screenPosition);
     switch (event.kind) {
     case PointerEvent::Kind::Down:

@@ -18,6 +18,8 @@ struct PointerEvent {
     int pointerId = 0;
     // Scroll only: wheel notches, x to the right, y away from the player (up).
     Vector2 scrollDelta{};
+    // Shift held (a Shift+click extends an input field's selection).
+    bool shift = false;
 };
 
 struct KeyEvent {

@@ -1,11 +1,15 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "platform/Utf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace morvik::engine::ui {
@@ -48,6 +52,11 @@ bool Contains(const std::u32string& text, char32_t c) {
 
 constexpr std::u32string_view kEmailSigns = U"!#$%&'*+-/=?^_`{|}~";
 
+InputField::CaretLocator& Locator() {
+    static InputField::CaretLocator locator;
+    return locator;
+}
+
 } // namespace
 
 void InputField::SetCharacterLimit(int limit) {
@@ -67,6 +76,8 @@ void InputField::SetAsteriskChar(char32_t asterisk) {
 
 void InputField::SetTextComponent(Text* text) {
     m_textComponent = Handle<Text>(text);
+    if (text)
+        text->SetRichText(false);
     UpdateDisplay();
 }
 
@@ -137,13 +148,14 @@ void InputField::Assign(std::string_view text, bool notify) {
     Insert(next, at, text);
     std::string encoded = platform::EncodeUtf8(next);
     if (encoded == m_text) {
+        // Nothing changed, so the blink goes on.
         m_caret = std::min(m_caret, next.size());
         m_anchor = std::min(m_anchor, next.size());
         UpdateDisplay();
         return;
     }
     m_text = std::move(encoded);
-    m_caret = m_anchor = next.size();
+    SetCaretAndAnchor(next.size(), next.size());
     Changed(notify);
 }
 
@@ -165,20 +177,37 @@ std::string InputField::selectedText() const {
     return platform::EncodeUtf8(std::u32string_view(text).substr(range.from, range.to - range.from));
 }
 
+void InputField::SetCaretAndAnchor(size_t caret, size_t anchor) {
+    m_caret = caret;
+    m_anchor = anchor;
+    m_caretMovedAt = Time::unscaledTime();
+}
+
 void InputField::SetCaretPosition(size_t position, bool extendSelection) {
-    m_caret = std::min(position, Length());
-    if (!extendSelection)
-        m_anchor = m_caret;
+    size_t caret = std::min(position, Length());
+    SetCaretAndAnchor(caret, extendSelection ? m_anchor : caret);
 }
 
 void InputField::SelectAll() {
-    m_anchor = 0;
-    m_caret = Length();
+    SetCaretAndAnchor(Length(), 0);
+}
+
+void InputField::FillCaret(CaretDraw& caret) const {
+    Range range = Selection();
+    const Text* shown = m_textComponent.Get();
+    caret.active = true;
+    caret.logical = shown ? std::string_view(shown->text()) : std::string_view();
+    caret.rightToLeft = shown && shown->rtl();
+    caret.caret = m_caret;
+    caret.selectionFrom = range.from;
+    caret.selectionTo = range.to;
+    double since = std::max(0.0, Time::unscaledTime() - m_caretMovedAt);
+    caret.blinkPhase = static_cast<float>(std::fmod(since, static_cast<double>(CaretDraw::kBlinkPeriod)));
 }
 
 void InputField::Commit(const std::u32string& text, size_t caret) {
     m_text = platform::EncodeUtf8(text);
-    m_caret = m_anchor = caret;
+    SetCaretAndAnchor(caret, caret);
     Changed(true);
 }
 
@@ -309,6 +338,25 @@ void InputField::OnPointerDown(PointerEventData& event) {
     Selectable::OnPointerDown(event);
     // Pressing the field again after a submit gives it focus back.
     ActivateInputField();
+    PlaceCaretAt(event.screenPosition, event.shift);
+}
+
+void InputField::OnDrag(PointerEventData& event) {
+    PlaceCaretAt(event.screenPosition, true);
+}
+
+void InputField::PlaceCaretAt(Vector2 screenPoint, bool extendSelection) {
+    Text* shown = m_textComponent.Get();
+    const CaretLocator& locator = Locator();
+    if (!m_focused || !shown || !locator)
+        return;
+    DrawCommand command = DrawListBuilder::Describe(*shown);
+    FillCaret(command.caret);
+    SetCaretPosition(locator(command, screenPoint), extendSelection);
+}
+
+void InputField::SetCaretLocator(CaretLocator locator) {
+    Locator() = std::move(locator);
 }
 
 void InputField::OnSelect() {

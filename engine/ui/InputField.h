@@ -17,6 +17,12 @@
 // one (reversed from a left-to-right field); Home and End go to the logical start and end in both.
 // With Shift a caret key extends the selection; without, Left or Right on a selection first collapses
 // it to its edge on that side.
+//
+// A press puts the caret at the character boundary nearest the pointer, Shift+press extends the
+// selection to it and a drag selects from the press. Where the boundaries are depends on the fonts,
+// so the host answers it (SetCaretLocator); without a locator a press leaves the caret where focus put
+// it. The text component shows the text as typed: its colour tags are off, so the caret's code points
+// are the drawn ones.
 
 #include "engine/Handle.h"
 #include "engine/ui/InputEvents.h"
@@ -27,13 +33,21 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace morvik::engine::ui {
 
-class InputField final : public Selectable {
+struct CaretDraw;
+struct DrawCommand;
+
+class InputField final : public Selectable, public IDragHandler {
 public:
+    // The code-point boundary of a text command's caret text (command.caret.logical) nearest a screen
+    // point.
+    using CaretLocator = std::function<size_t(const DrawCommand& text, Vector2 screenPoint)>;
+
     enum class ContentType {
         Standard,
         Autocorrected,
@@ -81,6 +95,8 @@ public:
     // Clamped to the text; the anchor moves with the caret unless `extendSelection`.
     void SetCaretPosition(size_t position, bool extendSelection = false);
     void SelectAll();
+    // What the draw list shows of the caret and selection, over the text component's text.
+    void FillCaret(CaretDraw& caret) const;
 
     // What a player's keyboard does. Type focuses the field first if it can.
     void Type(std::string_view utf8);
@@ -95,8 +111,11 @@ public:
     std::string DisplayText() const;
 
     void OnPointerDown(PointerEventData& event) override;
+    void OnDrag(PointerEventData& event) override;
     void OnSelect() override;
     void OnDeselect() override;
+
+    static void SetCaretLocator(CaretLocator locator);
 
 protected:
     void Start() override;
@@ -123,6 +142,9 @@ private:
     void Commit(const std::u32string& text, size_t caret);
     void Changed(bool notify);
     void UpdateDisplay();
+    void SetCaretAndAnchor(size_t caret, size_t anchor);
+    // Moves the caret to the boundary under a pointer, if the host can tell where that is.
+    void PlaceCaretAt(Vector2 screenPoint, bool extendSelection);
 
     std::string m_text;
     int m_characterLimit = 0;
@@ -134,6 +156,8 @@ private:
     bool m_focused = false;
     size_t m_caret = 0;
     size_t m_anchor = 0;
+    // Unscaled time of the last edit or caret move, when the caret's blink starts over.
+    double m_caretMovedAt = 0;
 };
 
 } // namespace morvik::engine::ui

@@ -18,6 +18,7 @@ struct PointerEventData {
     bool dragging = false;
     // A potential-drag handler may clear this to start dragging at the first movement (sliders).
     bool useDragThreshold = true;
+    bool shift = false;
 };
 
 } // namespace morvik::engine::ui

@@ -1,6 +1,7 @@
 // The faces the desktop draws with: Arabic-script runs in Noto Sans Arabic when it is installed, the
 // rest in DejaVu Sans.
 #include "desktop/lib/FontLibrary.h"
+#include "tests/desktop/FacesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,7 @@ namespace {
 using morvik::desktop::FontLibrary;
 using Face = FontLibrary::Face;
 
-class FontLibraryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto main = FontLibrary::FindDefault();
-        auto persian = FontLibrary::FindPersian();
-        if (!main || !persian)
-            GTEST_SKIP() << "DejaVu Sans or Noto Sans Arabic is missing: scripts/install-deps installs them";
-        auto opened = FontLibrary::Open(*main, *persian);
-        ASSERT_TRUE(opened) << opened.error();
-        fonts = std::move(opened).value();
-        ASSERT_TRUE(fonts->hasPersianFace());
-    }
-
-    std::unique_ptr<FontLibrary> fonts;
-};
+using FontLibraryTest = morvik::test::FacesTest;
 
 TEST_F(FontLibraryTest, ThePersianFaceProvidesEveryPresentationFormTheMainFaceDoes) {
     TTF_Font* main = fonts->At(20);

@@ -1,6 +1,8 @@
+#include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/DrawListBuilder.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "tests/support/UiBuild.h"
 
@@ -171,6 +173,58 @@ TEST_F(UiDrawList, RotatedWidgetsKeepTheirRectAndCarryTheAngle) {
     EXPECT_NEAR(command.rect.height, 40, 0.01f);
     EXPECT_NEAR(command.rect.center().x, 540, 0.01f);
     EXPECT_NEAR(command.rect.center().y, 960, 0.01f);
+}
+
+TEST_F(UiDrawList, TheFocusedFieldsTextCarriesItsCaretSelectionAndBlink) {
+    Image& back = AddImage(canvasObject(), "field", {400, 80});
+    auto& field = back.gameObject().AddComponent<InputField>();
+    field.SetTextComponent(&AddText(back.gameObject(), "Text", ""));
+    Image& otherBack = AddImage(canvasObject(), "other", {400, 80}, {0, 200});
+    auto& other = otherBack.gameObject().AddComponent<InputField>();
+    other.SetTextComponent(&AddText(otherBack.gameObject(), "Text", "idle"));
+    h.Step();
+    test::TypeInto(h, "Canvas/field", "سلام");
+    field.textComponent()->SetRtl(true);
+    test::PressKey(h, KeyEvent::Key::Right);
+
+    Build();
+    const CaretDraw& caret = CommandOf("Canvas/field/Text", DrawKind::Text).caret;
+    EXPECT_TRUE(caret.active);
+    EXPECT_EQ(caret.logical, "سلام") << "indices count the logical text, not the shaped one";
+    EXPECT_TRUE(caret.rightToLeft);
+    EXPECT_EQ(caret.caret, 3u) << "Right moves back in a right-to-left field";
+    EXPECT_FALSE(caret.hasSelection());
+    EXPECT_TRUE(caret.caretShown()) << "shown right after a move";
+    EXPECT_FALSE(CommandOf("Canvas/other/Text", DrawKind::Text).caret.active);
+
+    struct Moment {
+        const char* what;
+        double wait;
+        bool shown;
+    };
+    const Moment moments[] = {
+        {"first half of the period", 0.3, true},
+        {"second half", 0.3, false},
+        {"next period", 0.5, true},
+    };
+    for (const Moment& moment : moments) {
+        h.StepBy(moment.wait);
+        Build();
+        EXPECT_EQ(CommandOf("Canvas/field/Text", DrawKind::Text).caret.caretShown(), moment.shown)
+            << moment.what;
+    }
+
+    Time::SetTimeScale(0);
+    test::PressKey(h, KeyEvent::Key::Home);
+    EventSystem::current()->Post(KeyEvent{KeyEvent::Key::Left, true});
+    h.Step();
+    h.StepBy(0.6);
+    Build();
+    const CaretDraw& selected = CommandOf("Canvas/field/Text", DrawKind::Text).caret;
+    EXPECT_EQ(selected.selectionFrom, 0u);
+    EXPECT_EQ(selected.selectionTo, 1u);
+    EXPECT_FALSE(selected.caretShown()) << "the blink runs on the unscaled clock";
+    Time::SetTimeScale(1);
 }
 
 } // namespace

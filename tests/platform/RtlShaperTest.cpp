@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace morvik::platform {
 namespace {
@@ -44,6 +45,37 @@ TEST(RtlShaperTest, ShapesAndReordersLikeTheStoredTextsExpect) {
         const std::string shaped = RtlShaper::Shape(c.logical);
         EXPECT_EQ(DecodeUtf8Lossy(shaped), c.visual);
         EXPECT_EQ(RtlShaper::Shape(DecodeUtf8Lossy(c.logical)), c.visual);
+    }
+}
+
+// Where each logical code point is drawn, and whether its glyph reads left to right: what a caret needs.
+TEST(RtlShaperTest, MapsEveryLogicalCodePointToTheGlyphThatDrawsIt) {
+    struct Case {
+        const char* name;
+        std::string logical;
+        std::vector<size_t> visualIndex;
+        std::vector<bool> leftToRight;
+    };
+    const Case cases[] = {
+        // Shown: meem, lam-alef, seen. Lam and alef both point at their ligature.
+        {"salam", "سلام", {2, 1, 1, 0}, {false, false, false, false}},
+        // Shown "یار 12".
+        {"digits keep order", "12 رای", {4, 5, 3, 2, 1, 0}, {true, true, false, false, false, false}},
+        {"Latin only", "ab", {0, 1}, {true, true}},
+        // Shown: beh, beh, fatha; the mark goes with its base.
+        {"mark with its base", "بَب", {1, 1, 0}, {false, false, false}},
+        {"line ends in place",
+         "سلام\r\nلا\n12",
+         {2, 1, 1, 0, 3, 4, 5, 5, 6, 7, 8},
+         {false, false, false, false, false, false, false, false, false, true, true}},
+        {"empty", "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShapedText shaped = RtlShaper::ShapeMapped(DecodeUtf8Lossy(c.logical));
+        EXPECT_EQ(shaped.visual, RtlShaper::Shape(DecodeUtf8Lossy(c.logical)));
+        EXPECT_EQ(shaped.visualIndex, c.visualIndex);
+        EXPECT_EQ(shaped.leftToRight, c.leftToRight);
     }
 }
 
