@@ -1,6 +1,7 @@
 #include "ui/AnimatorSetup.h"
 
 #include <deque>
+#include <type_traits>
 
 namespace morvik::ui {
 
@@ -51,26 +52,25 @@ void AnimatorSetup::Fail(std::string_view problem) {
     m_binder.Fail(m_path, "animator: " + std::string(problem));
 }
 
-float AnimatorSetup::Number(const char* key, float fallback) {
+template <typename T>
+T AnimatorSetup::Scalar(const char* key, T fallback, const char* problem) {
     const auto* value = Read(key);
     if (!value)
         return fallback;
-    if (!value->is_number()) {
-        Fail(std::string("\"") + key + "\" must be a number");
+    const bool fits = std::is_same_v<T, bool> ? value->is_boolean() : value->is_number();
+    if (!fits) {
+        Fail(std::string("\"") + key + "\" must be " + problem);
         return fallback;
     }
-    return value->get<float>();
+    return value->get<T>();
+}
+
+float AnimatorSetup::Number(const char* key, float fallback) {
+    return Scalar(key, fallback, "a number");
 }
 
 bool AnimatorSetup::Flag(const char* key, bool fallback) {
-    const auto* value = Read(key);
-    if (!value)
-        return fallback;
-    if (!value->is_boolean()) {
-        Fail(std::string("\"") + key + "\" must be true or false");
-        return fallback;
-    }
-    return value->get<bool>();
+    return Scalar(key, fallback, "true or false");
 }
 
 Vector3 AnimatorSetup::Vector(const char* key, Vector3 fallback) {

@@ -40,6 +40,8 @@ public:
 
 private:
     const nlohmann::json* Read(const char* key);
+    template <typename T>
+    T Scalar(const char* key, T fallback, const char* problem);
 
     engine::ui::LayoutBinder& m_binder;
     std::string m_path;

@@ -56,13 +56,6 @@ constexpr std::array<AnimatorMethod<LTMenu_Buttons>, 2> kMethods = {{
     {"Close", &LTMenu_Buttons::Close},
 }};
 
-void SetTouches(GameObject* object, bool on) {
-    if (auto* group = object ? object->GetComponent<CanvasGroup>() : nullptr) {
-        group->SetInteractable(on);
-        group->SetBlocksRaycasts(on);
-    }
-}
-
 } // namespace
 
 std::function<void()> LTMenu_Buttons::Method(std::string_view name) {
@@ -89,9 +82,10 @@ void LTMenu_Buttons::Ended(bool opened) {
 
 void LTMenu_Buttons::Open() {
     const float e = eachDuration;
-    SetTouches(cg.Get(), true);
-    if (auto* group = cg.Get())
+    if (auto* group = cg.Get()) {
+        SetTouches(*group, true);
         Tween::Fade(*group, 1, e);
+    }
     engine::Handle<LTMenu_Buttons> self(this);
     for (const auto& [field, delay] : kOpenDelays) {
         GameObject* rect = (this->*field).Get();
@@ -109,7 +103,8 @@ void LTMenu_Buttons::Open() {
 
 void LTMenu_Buttons::Close() {
     const float e = eachDuration;
-    SetTouches(cg.Get(), false);
+    if (auto* group = cg.Get())
+        SetTouches(*group, false);
     engine::Handle<LTMenu_Buttons> self(this);
     for (auto field : kCloseOrder) {
         GameObject* rect = (this->*field).Get();

@@ -19,6 +19,9 @@ public:
     virtual std::string_view Name() const = 0;
     virtual std::function<void()> Method(std::string_view name) = 0;
     virtual void Configure(AnimatorSetup& setup) = 0;
+
+    // Whether the canvas group on `object` takes touches (interactable and catching the pointer).
+    static void SetTouches(engine::GameObject& object, bool on);
 };
 
 // One row of an animator's table of public operations.

@@ -53,13 +53,6 @@ constexpr bool RulesInOrder() {
 }
 static_assert(RulesInOrder(), "kOpRules rows must follow the order of StepOp");
 
-void SetTouches(GameObject& object, bool on) {
-    if (auto* group = object.GetComponent<CanvasGroup>()) {
-        group->SetInteractable(on);
-        group->SetBlocksRaycasts(on);
-    }
-}
-
 void SetAlpha(GameObject& object, float alpha) {
     if (auto* group = object.GetComponent<CanvasGroup>()) {
         group->SetAlpha(alpha);
