@@ -75,31 +75,34 @@ std::function<void()> StepAnimator::Method(std::string_view name) {
 void StepAnimator::Configure(AnimatorSetup& setup) {
     duration = setup.Number(std::string(m_kind.timeKey).c_str(), duration);
     bool wantsSizes = false;
-    std::set<std::string_view> seen;
+    std::set<std::string_view> refused;
+    // Each field once, from the first step that names it; a show, hide or touch switch needs its group.
     auto take = [&](const AnimatorStep& step) {
         wantsSizes |= step.op == StepOp::SizeSetting;
-        if (!seen.insert(step.field).second)
-            return;
         const auto& rule = kOpRules[static_cast<size_t>(step.op)];
-        GameObject* object = setup.Field(step.field, rule.optionalField);
-        if (object)
-            fields[std::string(step.field)] = engine::Handle<GameObject>(object);
+        auto found = fields.find(step.field);
+        if (refused.contains(step.field))
+            return;
+        if (found == fields.end()) {
+            GameObject* object = setup.Field(step.field, rule.optionalField);
+            if (!object) {
+                refused.insert(step.field);
+                return;
+            }
+            found = fields.emplace(std::string(step.field), engine::Handle<GameObject>(object)).first;
+        }
+        GameObject* object = found->second.Get();
+        if (rule.needsGroup && object && !object->GetComponent<CanvasGroup>()) {
+            setup.Fail("field \"" + std::string(step.field) + "\" needs a canvas group (\"group\")");
+            fields.erase(found);
+            refused.insert(step.field);
+        }
     };
     for (const auto& operation : m_kind.operations)
         for (const auto& step : operation.steps)
             take(step);
     for (const auto& step : m_kind.onCreate)
         take(step);
-    // A show or hide needs the group it fades, whichever step named the field first.
-    for (const auto& operation : m_kind.operations)
-        for (const auto& step : operation.steps)
-            if (kOpRules[static_cast<size_t>(step.op)].needsGroup)
-                if (auto found = fields.find(step.field); found != fields.end())
-                    if (auto* object = found->second.Get(); object && !object->GetComponent<CanvasGroup>()) {
-                        setup.Fail("field \"" + std::string(step.field) +
-                                   "\" needs a canvas group (\"group\")");
-                        fields.erase(found);
-                    }
     if (wantsSizes) {
         size = setup.Pairs("size");
         if (size.size() < 2)

@@ -72,9 +72,10 @@ TEST(CDayNightHandler, ShowsTheDayOrTheNightPicturesWhenTheSceneStarts) {
         EXPECT_EQ(find.sprite, isDay ? art[4] : art[5]);
 
         // The first instance stays.
-        auto& second = h.scene().CreateObject("DayNight2").AddComponent<CDayNightHandler>();
+        GameObject& other = h.scene().CreateObject("DayNight2");
+        other.AddComponent<CDayNightHandler>();
         h.Step();
-        EXPECT_TRUE(second.destroyed() || h.scene().Find("DayNight2") == nullptr);
+        EXPECT_EQ(other.GetComponent<CDayNightHandler>(), nullptr);
         EXPECT_EQ(CDayNightHandler::DayNightHandler, &handler);
     }
     net::IpPort::isDay = false;
