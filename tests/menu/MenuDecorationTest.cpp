@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 using namespace morvik;
 using engine::GameObject;
