@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace morvik;
 using engine::GameObject;
 using engine::Handle;
