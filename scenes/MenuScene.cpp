@@ -8,6 +8,7 @@
 #include "menu/MenuRowTarget.h"
 #include "menu/MenuSceneSeams.h"
 #include "net/CMenuSvLink.h"
+#include "scenes/MenuButtons.h"
 #include "scenes/SceneLook.h"
 #include "ui/CTempButts.h"
 
@@ -28,6 +29,8 @@ void BuildMenuScene(engine::Scene& scene) {
     auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
     GameObject& root = canvas.gameObject();
     AddImage(root, "img_Background", kReference).SetColor({0.06f, 0.05f, 0.1f, 1});
+    // Above the background, below the shell's panels; opened once the menu starts.
+    LoadMenuButtons(root, 1);
     // Shown by the shell when the scene starts, hidden once the login step has run.
     auto& connecting = AddImage(root, "obj_connecting", {600, 240}, {0, 0});
     connecting.SetColor(kCloudColour);

@@ -1,6 +1,7 @@
 #include "scenes/ScreenBindings.h"
 
 #include "scenes/LoadingWidgets.h"
+#include "scenes/MenuButtons.h"
 
 #include <array>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::array kBindings = {
     ScreenBinding{kLoadingScreen, [](engine::ui::LayoutBinder& binder) { BindLoadingWidgets(binder); }},
+    ScreenBinding{kMenuButtonsScreen, [](engine::ui::LayoutBinder& binder) { BindMenuButtons(binder); }},
 };
 
 } // namespace

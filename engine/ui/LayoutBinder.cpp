@@ -36,7 +36,7 @@ GameObject& LayoutBinder::root() const {
 }
 
 std::string LayoutBinder::FullPath(std::string_view path) const {
-    return root().name() + "/" + std::string(path);
+    return path.empty() ? root().name() : root().name() + "/" + std::string(path);
 }
 
 GameObject* LayoutBinder::Resolve(std::string_view path) {
@@ -57,6 +57,10 @@ GameObject* LayoutBinder::Resolve(std::string_view path) {
 void LayoutBinder::Lacks(std::string_view path, const std::type_info& type) {
     m_errors.push_back("Layout: " + m_source + ": node \"" + FullPath(path) + "\" has no " +
                        ShortTypeName(type));
+}
+
+void LayoutBinder::Fail(std::string_view path, std::string_view problem) {
+    m_errors.push_back("Layout: " + m_source + ": node \"" + FullPath(path) + "\": " + std::string(problem));
 }
 
 RowPool LayoutBinder::Pool(std::string_view path) {

@@ -49,6 +49,9 @@ public:
     RowPool Pool(std::string_view path);
 
     GameObject& root() const;
+    LayoutTree& tree() const { return m_tree; }
+    // Records a problem the caller found at `path` (below the root), such as a bad setting.
+    void Fail(std::string_view path, std::string_view problem);
     const std::string& source() const { return m_source; }
     bool ok() const { return m_errors.empty(); }
     // Every error so far, one a line, as one Result; the binder no longer reports those itself.

@@ -9,11 +9,12 @@
 //
 // Kinds: canvas (root only), rect, image, text, button, toggle, input, scroll, slider; any node may add
 // a "layout" group (horizontal, vertical, grid; "rtl" runs it from the right), "fit", "group" (canvas
-// group), "mask" and "element". Texts carry "overflow", image-like kinds a built-in "sprite". Keys a
-// kind does not use are refused, styles must exist in the theme, and the paths a widget names (a
-// toggle's mark, an input's text, a scroll's content) must lead to descendants. Every problem is an
-// error naming the file and the node: "Layout: screens/x.json: node "Canvas/list": field "size" must be
-// two numbers".
+// group), "mask", "element", and the screen animation keys "animator" (an object with a "type", read by
+// the game's animators) and "animations" (a manager's action lists, whose paths are checked here).
+// Texts carry "overflow", image-like kinds a built-in "sprite". Keys a kind does not use are refused,
+// styles must exist in the theme, and the paths a widget names (a toggle's mark, an input's text, a
+// scroll's content) must lead to descendants. Every problem is an error naming the file and the node:
+// "Layout: screens/x.json: node "Canvas/list": field "size" must be two numbers".
 
 #include "engine/ui/LayoutNode.h"
 #include "engine/ui/Theme.h"

@@ -14,6 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Theme.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +96,24 @@ struct ElementSettings {
     bool ignoreLayout = false;
 };
 
+// One action of a screen's animation lists: the public operation `method` of the component named
+// `component` on the node at `path` below this one (empty: this node).
+struct NodeAction {
+    std::string path;
+    std::string component;
+    std::string method;
+};
+
+// The lists a node's "animations" key names; the game layer turns them into a manager.
+struct AnimationLists {
+    std::vector<NodeAction> open;
+    std::vector<NodeAction> close;
+    std::vector<NodeAction> onOpened;
+    std::vector<NodeAction> onClosed;
+    // Entry i is page i; an entry may be empty.
+    std::vector<std::vector<NodeAction>> extras;
+};
+
 struct LayoutNode {
     std::string name;
     NodeKind kind = NodeKind::Rect;
@@ -124,6 +144,9 @@ struct LayoutNode {
     std::optional<CanvasGroupSettings> canvasGroup;
     std::optional<bool> mask; // whether the mask's own graphic shows
     std::optional<ElementSettings> element;
+    std::optional<AnimationLists> animations;
+    // An "animator" object as written, with a string "type"; the game layer's animators read the rest.
+    std::optional<nlohmann::json> animator;
 
     std::vector<LayoutNode> children;
 

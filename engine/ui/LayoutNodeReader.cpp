@@ -43,7 +43,7 @@ constexpr std::array<KindRule, static_cast<size_t>(NodeKind::Count)> kKinds = {{
     {"slider", NodeKind::Slider, kDraws | kImage | kSelectable | kSlider},
 }};
 
-constexpr NameTable<unsigned, 26> kKeys = {{
+constexpr NameTable<unsigned, 28> kKeys = {{
     {"name", kCommon},      {"kind", kCommon},   {"active", kCommon},
     {"anchors", kCommon},   {"pivot", kCommon},  {"size", kCommon},
     {"pos", kCommon},       {"layout", kCommon}, {"fit", kCommon},
@@ -52,7 +52,8 @@ constexpr NameTable<unsigned, 26> kKeys = {{
     {"sprite", kImage},     {"fill", kImage},    {"text", kText},
     {"align", kText},       {"overflow", kText}, {"interactable", kSelectable},
     {"reference", kCanvas}, {"toggle", kToggle}, {"input", kInput},
-    {"scroll", kScroll},    {"slider", kSlider},
+    {"scroll", kScroll},    {"slider", kSlider}, {"animations", kCommon},
+    {"animator", kCommon},
 }};
 
 constexpr NameTable<std::array<float, 4>, 14> kAnchorPresets = {{
@@ -322,6 +323,62 @@ void ReadLayoutParts(const JsonFields& fields, LayoutNode& node) {
     }
 }
 
+// An action is [component, method] on this node or [path, component, method] below it.
+NodeAction ReadAction(const JsonFields& fields, const LayoutNode& node, const char* key,
+                      const nlohmann::json& value) {
+    constexpr std::string_view kShape =
+        "must hold actions, each [component, method] or [path, component, method]";
+    if (!value.is_array() || value.size() < 2 || value.size() > 3 ||
+        !std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); }))
+        fields.Fail(key, kShape);
+    NodeAction action;
+    size_t next = 0;
+    if (value.size() == 3)
+        action.path = value[next++].get<std::string>();
+    action.component = value[next++].get<std::string>();
+    action.method = value[next].get<std::string>();
+    if (action.component.empty() || action.method.empty())
+        fields.Fail(key, kShape);
+    CheckPath(fields, node, key, action.path, false);
+    return action;
+}
+
+std::vector<NodeAction> ReadActions(const JsonFields& fields, const LayoutNode& node, const char* key,
+                                    const nlohmann::json& value) {
+    if (!value.is_array())
+        fields.Fail(key, "must be a list of actions");
+    std::vector<NodeAction> actions;
+    for (const auto& item : value)
+        actions.push_back(ReadAction(fields, node, key, item));
+    return actions;
+}
+
+void ReadAnimations(const JsonFields& fields, LayoutNode& node) {
+    if (auto lists = fields.Object("animations")) {
+        lists->Allow({"open", "close", "onOpened", "onClosed", "extras"});
+        AnimationLists read;
+        const std::pair<const char*, std::vector<NodeAction>*> named[] = {{"open", &read.open},
+                                                                          {"close", &read.close},
+                                                                          {"onOpened", &read.onOpened},
+                                                                          {"onClosed", &read.onClosed}};
+        for (const auto& [key, list] : named)
+            if (lists->Has(key))
+                *list = ReadActions(*lists, node, key, lists->json().at(key));
+        if (lists->Has("extras")) {
+            const auto& extras = lists->json().at("extras");
+            if (!extras.is_array())
+                lists->Fail("extras", "must be a list of pages, each a list of actions");
+            for (const auto& page : extras)
+                read.extras.push_back(ReadActions(*lists, node, "extras", page));
+        }
+        node.animations = std::move(read);
+    }
+    if (auto animator = fields.Object("animator")) {
+        animator->Need<std::string>("type");
+        node.animator = animator->json();
+    }
+}
+
 std::string NodeName(const nlohmann::json& value, const std::string& where) {
     auto name = JsonFields(value, where).Need<std::string>("name");
     if (name.empty() || name.find('/') != std::string::npos)
@@ -374,8 +431,9 @@ LayoutNode ReadLayoutNode(const nlohmann::json& value, const std::string& parent
                 fields.Fail("children", "has two nodes named \"" + node.children.back().name + "\"");
         }
     }
-    // After the children: the widget settings name descendants.
+    // After the children: the widget settings and the animation lists name descendants.
     ReadWidgetSettings(fields, node);
+    ReadAnimations(fields, node);
     return node;
 }
 

@@ -1,0 +1,50 @@
+#include "scenes/MenuButtons.h"
+
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/ui/LayoutTree.h"
+#include "ui/ScreenAnimations.h"
+
+namespace morvik::scenes {
+
+using engine::ui::LayoutBinder;
+using morvik::ui::UIAnimationManager;
+
+namespace {
+
+// The manager closes at its first frame; the opening follows it.
+engine::Routine OpenAfterFirstFrame(engine::Handle<UIAnimationManager> manager) {
+    co_await engine::NextFrame{};
+    if (auto* m = manager.Get())
+        m->Open();
+}
+
+} // namespace
+
+MenuButtons BindMenuButtons(LayoutBinder& binder) {
+    morvik::ui::AttachScreenAnimations(binder);
+    MenuButtons b;
+    b.anm_Butts = binder.Bind<UIAnimationManager>("anm_Butts");
+    b.buttons = binder.Bind<morvik::ui::LTMenu_Buttons>("anm_Butts");
+    return b;
+}
+
+MenuButtons LoadMenuButtons(engine::GameObject& parent, size_t siblingIndex) {
+    auto tree = engine::ui::LayoutTree::Load(kMenuButtonsScreen, parent);
+    if (!tree) {
+        engine::Log::Error(tree.error());
+        return {};
+    }
+    (*tree)->gameObject().SetSiblingIndex(siblingIndex);
+    LayoutBinder binder(**tree);
+    MenuButtons buttons = BindMenuButtons(binder);
+    if (auto bound = binder.Finish(); !bound)
+        engine::Log::Error(bound.error());
+    if (buttons.anm_Butts)
+        buttons.anm_Butts->StartRoutine(
+            OpenAfterFirstFrame(engine::Handle<UIAnimationManager>(buttons.anm_Butts)));
+    return buttons;
+}
+
+} // namespace morvik::scenes
