@@ -120,7 +120,8 @@ public:
     void ReportWithID(std::string_view id, std::string_view detail);
     void ReportMsg(std::string_view id, std::string_view reason, std::string_view msg);
     void GetProfileInfo(std::string_view username);
-    void GetProfileInfoWithID(std::string_view id, std::string_view optionsEnabled);
+    // Without the profile's options.
+    void GetProfileInfoWithID(std::string_view id);
     void JustRated();
     void SendFeedback(int32_t stars, std::string_view fb);
     void ClaimInvitedFriendReward(std::string_view id);

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "net/ProfileInfoLine.h"
 
 #include <string>
 #include <vector>
@@ -294,8 +295,8 @@ void CMenuSvLink::GetProfileInfo(std::string_view username) {
     SendCommand(MenuSent::GetProfileInfo, {username});
 }
 
-void CMenuSvLink::GetProfileInfoWithID(std::string_view id, std::string_view optionsEnabled) {
-    SendCommand(MenuSent::GetProfileInfoWithID, {id, optionsEnabled});
+void CMenuSvLink::GetProfileInfoWithID(std::string_view id) {
+    SendCommand(MenuSent::GetProfileInfoWithID, {id, kMenuProfileOptions});
 }
 
 void CMenuSvLink::JustRated() {

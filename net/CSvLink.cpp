@@ -7,6 +7,7 @@
 #include "net/Envelope.h"
 #include "net/IpPort.h"
 #include "net/PracticeGamePort.h"
+#include "net/ProfileInfoLine.h"
 #include "net/ReplayGate.h"
 #include "platform/Result.h"
 #include "platform/WebSocketUrl.h"
@@ -415,13 +416,15 @@ void CSvLink::Whisper(int32_t id, std::string_view msg) {
 void CSvLink::GetProfileInfo(std::string_view username) {
     Send(GameSent::GetProfileInfo, {std::string(username)});
 }
-void CSvLink::GetProfileInfoWithID(int32_t id, bool optionsEnabled) {
-    Send(GameSent::GetProfileInfoJson, {std::to_string(id), optionsEnabled ? "1" : "0"});
+void CSvLink::GetProfileInfoWithID(int32_t id) {
+    Send(GameSent::GetProfileInfoJson, {std::to_string(id), std::string(kMatchProfileOptions)});
 }
+#ifndef NDEBUG
 void CSvLink::SendString(std::string_view str) {
     if (w)
         w->SendString(str);
 }
+#endif
 
 void CSvLink::OnApplicationPause(bool paused) {
     Log::Info(paused ? "paused" : "resumed");

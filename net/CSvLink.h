@@ -106,9 +106,13 @@ public:
     void ReportMsg(int32_t id, std::string_view reason, std::string_view msg);
     void Whisper(int32_t id, std::string_view msg);
     void GetProfileInfo(std::string_view username);
-    void GetProfileInfoWithID(int32_t id, bool optionsEnabled);
-    // The text is the whole line.
+    // With the profile's options.
+    void GetProfileInfoWithID(int32_t id);
+#ifndef NDEBUG
+    // Developer tool: the text is the whole line, separators and all. Only in builds without NDEBUG, so
+    // no release build can put an arbitrary line on the wire.
     void SendString(std::string_view str);
+#endif
 
     void OnApplicationPause(bool paused) override;
 

@@ -160,7 +160,7 @@ std::vector<SenderCase> AllSenders() {
         {"GetProfileInfo", "GetProfileInfo", [](L l) { l.GetProfileInfo("reza"); }, {"reza"}},
         {"GetProfileInfoWithID",
          "GetProfileInfoJson",
-         [](L l) { l.GetProfileInfoWithID("59", "0"); },
+         [](L l) { l.GetProfileInfoWithID("59"); },
          {"59", "0"}},
         {"JustRated", "JustRated", [](L l) { l.JustRated(); }, {}},
         {"SendFeedback", "SendFeedback", [](L l) { l.SendFeedback(4, "nice"); }, {"4", "nice"}},

@@ -66,7 +66,9 @@ TEST(CSvLinkConnect, PracticePortOpensNothingAndSendsNothingEver) {
         rig.Link().SendChat("hi");
         rig.Link().Vote(3);
         rig.Link().disconnect();
+#ifndef NDEBUG
         rig.Link().SendString("Anything");
+#endif
         rig.Advance(5);
         EXPECT_EQ(rig.Link().w, nullptr);
         EXPECT_TRUE(rig.sent.empty());

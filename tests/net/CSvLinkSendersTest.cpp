@@ -58,9 +58,11 @@ TEST(CSvLinkSenders, EachSenderSendsItsLine) {
          Line({"ReportMsg", "504", "", "bad words"})},
         {"Whisper", [](CSvLink& l) { l.Whisper(5, "psst"); }, Line({"Whisper", "5", "psst"})},
         {"GetProfileInfo", [](CSvLink& l) { l.GetProfileInfo("reza"); }, Line({"GetProfileInfo", "reza"})},
-        {"GetProfileInfoWithID", [](CSvLink& l) { l.GetProfileInfoWithID(505, true); },
+        {"GetProfileInfoWithID", [](CSvLink& l) { l.GetProfileInfoWithID(505); },
          Line({"GetProfileInfoJson", "505", "1"})},
+#ifndef NDEBUG
         {"SendString", [](CSvLink& l) { l.SendString("Any^*n#Vzd!5^thing"); }, "Any^*n#Vzd!5^thing"},
+#endif
     };
 
     GameLinkRig rig;
@@ -72,13 +74,13 @@ TEST(CSvLinkSenders, EachSenderSendsItsLine) {
         row.call(rig.Link());
     // Leaving twice says goodbye once: the panel is shown already.
     rig.Link().disconnect();
-    rig.Link().SendString("End");
+    rig.Link().Whisper(9, "End");
     const size_t count = std::size(rows) + 1;
     ASSERT_TRUE(rig.Pump([&] { return rig.peer->Lines(1).size() == count; }));
     const auto lines = rig.peer->Lines(1);
     for (size_t i = 0; i < std::size(rows); ++i)
         EXPECT_EQ(lines[i], rows[i].line) << rows[i].name;
-    EXPECT_EQ(lines.back(), "End");
+    EXPECT_EQ(lines.back(), Line({"Whisper", "9", "End"}));
     EXPECT_EQ(rig.calls,
               (std::vector<std::string>{"SetMyUserID(42)", "ShowLostConnection", "HideStartWithBots"}));
 }
