@@ -348,22 +348,22 @@ void CSvLink::ClientErrorReport(std::string_view cmd, std::string_view msg, std:
     Send(GameSent::ClientErrorReport, {std::string(cmd), std::string(msg), std::string(deviceInfo)});
 }
 void CSvLink::SendChat(std::string_view msg) {
-    Send(GameSent::Msg, {std::string(msg)});
+    Send(GameSent::Msg, {TT(msg)});
 }
 void CSvLink::SendVoice(std::string_view mp3, int32_t duration) {
     Send(GameSent::Voice, {std::string(mp3), std::to_string(duration)});
 }
 void CSvLink::SendName(std::string_view name) {
-    Send(GameSent::SetName, {std::string(name)});
+    Send(GameSent::SetName, {TT(name)});
 }
 void CSvLink::SendUserName(std::string_view name) {
-    Send(GameSent::SetUsername, {std::string(name)});
+    Send(GameSent::SetUsername, {TT(name)});
 }
 void CSvLink::SendWill(std::string_view will) {
-    Send(GameSent::SetLastWill, {std::string(will)});
+    Send(GameSent::SetLastWill, {TT(will)});
 }
 void CSvLink::SendDeathNote(std::string_view dn) {
-    Send(GameSent::SetDeathNote, {std::string(dn)});
+    Send(GameSent::SetDeathNote, {TT(dn)});
 }
 void CSvLink::Vote(int32_t id) {
     Send(GameSent::Vote, {std::to_string(id)});
@@ -390,7 +390,7 @@ void CSvLink::StartWithBots() {
     Send(GameSent::StartWithBots);
 }
 void CSvLink::SendFriendRequest(std::string_view username) {
-    Send(GameSent::FriendRequest, {std::string(username)});
+    Send(GameSent::FriendRequest, {TT(username)});
 }
 void CSvLink::FriendRequestWithID(int32_t id) {
     Send(GameSent::FriendRequestWithID, {std::to_string(id)});
@@ -399,22 +399,22 @@ void CSvLink::UnFriend(int32_t id) {
     Send(GameSent::UnFriend, {std::to_string(id)});
 }
 void CSvLink::SendReport(std::string_view username, std::string_view detail) {
-    Send(GameSent::Report, {std::string(username), std::string(detail)});
+    Send(GameSent::Report, {TT(username), TT(detail)});
 }
 void CSvLink::ReportWithID(int32_t id, std::string_view detail) {
-    Send(GameSent::ReportWithID, {std::to_string(id), std::string(detail)});
+    Send(GameSent::ReportWithID, {std::to_string(id), TT(detail)});
 }
 void CSvLink::ReportByServerID(int32_t id, std::string_view msg) {
-    Send(GameSent::ReportByClientID, {std::to_string(id), std::string(msg)});
+    Send(GameSent::ReportByClientID, {std::to_string(id), TT(msg)});
 }
 void CSvLink::ReportMsg(int32_t id, std::string_view reason, std::string_view msg) {
-    Send(GameSent::ReportMsg, {std::to_string(id), std::string(reason), std::string(msg)});
+    Send(GameSent::ReportMsg, {std::to_string(id), std::string(reason), TT(msg)});
 }
 void CSvLink::Whisper(int32_t id, std::string_view msg) {
-    Send(GameSent::Whisper, {std::to_string(id), std::string(msg)});
+    Send(GameSent::Whisper, {std::to_string(id), TT(msg)});
 }
 void CSvLink::GetProfileInfo(std::string_view username) {
-    Send(GameSent::GetProfileInfo, {std::string(username)});
+    Send(GameSent::GetProfileInfo, {TT(username)});
 }
 void CSvLink::GetProfileInfoWithID(int32_t id) {
     Send(GameSent::GetProfileInfoJson, {std::to_string(id), std::string(kMatchProfileOptions)});
