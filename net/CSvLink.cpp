@@ -3,9 +3,12 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "net/ClientErrorReport.h"
 #include "net/Envelope.h"
+#include "net/FirstAnswerWatch.h"
 #include "net/IpPort.h"
+#include "net/LinkFailureLog.h"
 #include "net/PracticeGamePort.h"
 #include "net/ProfileInfoLine.h"
 #include "net/ReplayGate.h"
@@ -25,7 +28,7 @@ constexpr double kRetryDelay = 1;   // seconds before a failed attempt is tried 
 constexpr int32_t kMaxRetries = 3;  // retries per match scene before going back to the menu
 constexpr double kPingInterval = 3; // seconds between keep-alive pings
 constexpr int32_t kMaxUnansweredPings = 10;
-constexpr double kFirstAnswerTimeout = 20; // seconds a join waits for the server's first line
+constexpr std::string_view kLink = "CSvLink";
 
 // The game server's address for this attempt, or why it is not one. The host and the port must be
 // exactly what the address says, so a host carrying a path or a port out of range never reaches the
@@ -110,8 +113,10 @@ engine::Routine CSvLink::Connection(bool isReconnecting, int32_t delay) {
         if (wait > 0)
             co_await engine::WaitSeconds{wait};
 
+        std::string_view step = "address";
         std::string error = OpenSocket();
         if (error.empty()) {
+            step = "connect";
             co_await w->Connect();
             error = w->error().value_or("");
         }
@@ -135,6 +140,7 @@ engine::Routine CSvLink::Connection(bool isReconnecting, int32_t delay) {
                 if (generation != m_generation)
                     co_return;
                 if (!failed && w->error()) {
+                    step = "receive";
                     error = *w->error();
                     break;
                 }
@@ -147,7 +153,8 @@ engine::Routine CSvLink::Connection(bool isReconnecting, int32_t delay) {
                 co_return;
             }
         }
-        if (GiveUp(error) == AttemptEnd::Over)
+        LogLinkFailure(kLink, step, error);
+        if (GiveUp() == AttemptEnd::Over)
             co_return;
         wait = kRetryDelay;
     }
@@ -178,11 +185,19 @@ void CSvLink::BeginSession() {
     if (auto* s = seams.Get())
         s->SetMyUserID(std::to_string(IpPort::id));
     StopRoutine(m_firstAnswer);
-    m_firstAnswer = StartRoutine(AwaitFirstAnswer());
+    // An attempt that failed meanwhile is the give-up rules' to handle.
+    m_firstAnswer =
+        StartRoutine(AwaitFirstAnswer([this] { return m_run.isGameCreated || !isConnected; },
+                                      [this] {
+                                          LogLinkFailure(kLink, "first answer", "no decodable line in time");
+                                          // The receive loop ends at its next turn and
+                                          // closes the socket.
+                                          shouldBeRunning = false;
+                                          ShowConnectionLost();
+                                      }));
 }
 
-CSvLink::AttemptEnd CSvLink::GiveUp(const std::string& error) {
-    Log::Info("Error: " + error);
+CSvLink::AttemptEnd CSvLink::GiveUp() {
     isConnected = false;
     auto* s = seams.Get();
     if (m_run.isGameCreated) {
@@ -261,6 +276,8 @@ void CSvLink::OnSendingStoredMsgs(const MessageLine& line) {
 }
 
 void CSvLink::ReportFailure(const std::exception* error, std::string source, std::string targetSite) {
+    if (!m_reports.Admit(engine::Time::time(), kLink))
+        return;
     const std::string message = error ? error->what() : "unknown failure";
     const std::string shown = LoggableLine(m_run.lastLine);
     Log::Error("CATCH : " + shown + shown + "\n" + message);
@@ -285,23 +302,12 @@ engine::Routine CSvLink::CheckConnection() {
         if (!isConnected)
             co_return;
         shouldBeRunning = false;
+        LogLinkFailure(kLink, "keep-alive", std::to_string(kMaxUnansweredPings) + " pings without a Pong");
         ShowConnectionLost();
         // Declared once: the receive loop now ends and closes the socket; a new attempt brings its own
         // keep-alive.
         co_return;
     }
-}
-
-engine::Routine CSvLink::AwaitFirstAnswer() {
-    co_await engine::WaitSeconds{kFirstAnswerTimeout};
-    // Stopped by the first decodable line and by a new attempt; an attempt that failed meanwhile is
-    // the give-up rules' to handle.
-    if (!isConnected)
-        co_return;
-    Log::Info("No answer from the game server");
-    // The receive loop ends at its next turn and closes the socket.
-    shouldBeRunning = false;
-    ShowConnectionLost();
 }
 
 void CSvLink::ShowConnectionLost() {

@@ -20,6 +20,7 @@
 #include "net/GameLinkSeams.h"
 #include "net/GameSent.h"
 #include "net/MessageLine.h"
+#include "net/ReportLimiter.h"
 #include "net/WebSocket.h"
 
 #include <cstdint>
@@ -127,7 +128,7 @@ private:
     // Creates the attempt's socket; returns why it cannot, empty when it could.
     std::string OpenSocket();
     void BeginSession();
-    AttemptEnd GiveUp(const std::string& error);
+    AttemptEnd GiveUp();
     void CloseSocket();
 
     // One received message, in the loop's guarded block: returns false when the queue was empty.
@@ -138,9 +139,6 @@ private:
     void ReportFailure(const std::exception* error, std::string source, std::string targetSite);
 
     engine::Routine CheckConnection();
-    // Ends an attempt whose join has had no decodable answer in time; nothing else would notice, since
-    // the keep-alive starts with the server's first answer.
-    engine::Routine AwaitFirstAnswer();
 
     void Send(GameSent command, const std::vector<std::string>& fields = {});
 
@@ -150,6 +148,8 @@ private:
     engine::RoutineHandle m_firstAnswer;
     // Bumped by StartConnection, so a routine that was replaced while it ran stops at its next check.
     uint64_t m_generation = 0;
+    // Error reports, a few a second for the whole match scene.
+    ReportLimiter m_reports;
 
     struct InlineRow;
     static const InlineRow kInline[];
