@@ -190,8 +190,7 @@ void CSvLink::BeginSession() {
         StartRoutine(AwaitFirstAnswer([this] { return m_run.isGameCreated || !isConnected; },
                                       [this] {
                                           LogLinkFailure(kLink, "first answer", "no decodable line in time");
-                                          // The receive loop ends at its next turn and
-                                          // closes the socket.
+                                          // The receive loop ends and closes the socket.
                                           shouldBeRunning = false;
                                           ShowConnectionLost();
                                       }));

@@ -3,8 +3,8 @@
 // when rejoining), sends the first lines, runs the receive loop that takes one message a frame, keeps
 // the connection alive with "Ping", retries a connection that fails before its first message (three
 // times, 1 s apart, then back to the menu) and shows the lost-connection panel for a later failure.
-// It holds back part of a rejoining player's replay (ReplayGate). Every command the game server is sent
-// has its sender here.
+// It holds back part of a rejoining player's replay (ReplayGate), and sends a few error reports a second
+// at most (ReportLimiter). Every command the game server is sent has its sender here.
 //
 // The link handles "Connected2Game", "Pong" and "SendingStoredMsgs" itself; every other command goes,
 // after the replay gate's note, to the dispatch table through the seams. What the link does to the screen and
