@@ -9,6 +9,7 @@ namespace {
 
 struct LogState {
     bool enabled = false;
+    bool held = false;
     LogLevel minimum = LogLevel::Debug;
     Log::Sink sink;
 };
@@ -24,7 +25,12 @@ constexpr std::array<std::string_view, static_cast<size_t>(LogLevel::Count)> kLe
 } // namespace
 
 void Log::SetEnabled(bool enabled) {
-    State().enabled = enabled;
+    State().enabled = enabled || State().held;
+}
+void Log::HoldOn(bool held) {
+    State().held = held;
+    if (held)
+        State().enabled = true;
 }
 bool Log::IsEnabled() {
     return State().enabled;

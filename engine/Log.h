@@ -16,6 +16,9 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void SetEnabled(bool enabled);
+    // The host's own choice (a log asked for on its command line) outranks the game's start-up switch:
+    // while held, SetEnabled(false) leaves the log on.
+    static void HoldOn(bool held);
     static bool IsEnabled();
     static void SetLevel(LogLevel minimum);
     // Replaces the sink; an empty sink restores the default (stderr).

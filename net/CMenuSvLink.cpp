@@ -3,8 +3,11 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "net/ClientErrorReport.h"
+#include "net/FirstAnswerWatch.h"
 #include "net/IpPort.h"
+#include "net/LinkFailureLog.h"
 
 #include <array>
 #include <exception>
@@ -14,6 +17,7 @@ namespace morvik::net {
 namespace {
 
 constexpr std::string_view kItemList = "ItemList";
+constexpr std::string_view kLink = "CMenuSvLink";
 
 } // namespace
 
@@ -21,9 +25,9 @@ CMenuSvLink::CMenuSvLink() {
     try {
         w = std::make_unique<WebSocket>(IpPort::MenuIP, IpPort::fsokfgbr);
     } catch (const std::exception& e) {
-        // The menu address comes from the start-up record: a bad one must not take the menu down.
-        m_socketCreateError = std::string("CMenuSvLink: ") + e.what();
-        engine::Log::Error(m_socketCreateError);
+        // The menu address comes from the start-up record: a bad one must not take the menu down. The
+        // connect step logs it.
+        m_socketCreateError = e.what();
     }
 }
 
@@ -73,10 +77,21 @@ engine::Routine CMenuSvLink::ReceiveRoutine() {
         co_await w->Connect();
     // Set whatever the outcome: a failed connect is noticed by the loop below and shows the panel.
     isConnected = true;
-    auto outcome = SocketError();
-    engine::Log::Info(outcome ? *outcome : std::string("Sucess!"));
+    const auto outcome = SocketError();
+    if (outcome)
+        LogLinkFailure(kLink, "connect", *outcome);
+    else
+        engine::Log::Info("Sucess!");
     if (auto* s = seams.Get())
         s->Boot();
+    if (!outcome)
+        m_firstAnswer = StartRoutine(
+            AwaitFirstAnswer([this] { return m_answered || m_lossDeclared || !shouldBeRunning; },
+                             [this] {
+                                 LogLinkFailure(kLink, "first answer", "no decodable line in time");
+                                 shouldBeRunning = false;
+                                 GiveUpLink();
+                             }));
 
     m_lastLine.clear();
     while (shouldBeRunning) {
@@ -102,15 +117,16 @@ engine::Routine CMenuSvLink::ReceiveRoutine() {
         if (sameFrame)
             continue;
         if (auto error = SocketError()) {
-            engine::Log::Error("Error: " + *error);
-            if (auto* s = seams.Get(); s && !s->IsLoadingGameScene()) {
-                s->HideConnecting();
-                DeclareLost();
-            }
+            // A failed connect has had its line already.
+            if (!outcome)
+                LogLinkFailure(kLink, "receive", *error);
+            GiveUpLink();
             break;
         }
         co_await engine::NextFrame{};
     }
+    // The watchdog belongs to this connection, which is over.
+    StopRoutine(m_firstAnswer);
     if (w)
         w->Close();
 }
@@ -121,6 +137,7 @@ bool CMenuSvLink::ReceiveOne() {
     auto text = w->RecvString();
     if (!text)
         return false;
+    m_answered = true;
     m_lastLine = std::move(*text);
     MessageLine line(m_lastLine);
     engine::Log::Info(IsCredentialCommand(line.command()) ? "Received: " + line.command()
@@ -180,11 +197,20 @@ engine::Routine CMenuSvLink::CheckConnection() {
         }
         co_await engine::NextFrame{};
         shouldBeRunning = false;
+        LogLinkFailure(kLink, "keep-alive", std::to_string(kMaxUnansweredPings) + " pings without a Pong");
         DeclareLost();
         // The panel stays up until the player acts on it, and nothing reconnects here.
         break;
     }
     m_keepAliveRunning = false;
+}
+
+void CMenuSvLink::GiveUpLink() {
+    // While the match scene loads, the menu's panel would show over it.
+    if (auto* s = seams.Get(); s && !s->IsLoadingGameScene()) {
+        s->HideConnecting();
+        DeclareLost();
+    }
 }
 
 void CMenuSvLink::DeclareLost() {
@@ -197,6 +223,8 @@ void CMenuSvLink::DeclareLost() {
 }
 
 void CMenuSvLink::ReportFailure(const FailureInfo& failure) {
+    if (!m_reports.Admit(engine::Time::time(), kLink))
+        return;
     auto texts =
         net::ClientErrorReport::Build(m_lastLine, failure, IpPort::market, engine::Application::version());
     engine::Log::Error("CATCH : " + texts.cmd + texts.msg + texts.deviceInfo);

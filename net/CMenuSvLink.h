@@ -2,8 +2,10 @@
 // CMenuSvLink: the menu scene's link to the menu server. It lives and dies with the menu scene and holds
 // one encrypted socket. Its receive routine registers the link, connects, hands over to the menu shell's
 // login step, then takes one received message a frame; its senders compose every line the client sends
-// to the menu server. After a successful login a keep-alive pings every 5 s and declares the connection
-// lost after three pings without a "Pong". Nothing reconnects by itself: a new menu scene makes a new link.
+// to the menu server. A connection with no decodable line within 20 s is given up (lost-connection
+// panel); after a successful login a keep-alive pings every 5 s and declares the connection lost after
+// three pings without a "Pong". Error reports are limited to a few a second. Nothing reconnects by
+// itself: a new menu scene makes a new link.
 // Main thread only.
 
 #include "engine/Component.h"
@@ -11,6 +13,7 @@
 #include "net/MenuLinkSeams.h"
 #include "net/MenuSent.h"
 #include "net/MessageLine.h"
+#include "net/ReportLimiter.h"
 #include "net/WebSocket.h"
 
 #include <cstdint>
@@ -120,7 +123,8 @@ public:
     void ReportWithID(std::string_view id, std::string_view detail);
     void ReportMsg(std::string_view id, std::string_view reason, std::string_view msg);
     void GetProfileInfo(std::string_view username);
-    void GetProfileInfoWithID(std::string_view id, std::string_view optionsEnabled);
+    // Without the profile's options.
+    void GetProfileInfoWithID(std::string_view id);
     void JustRated();
     void SendFeedback(int32_t stars, std::string_view fb);
     void ClaimInvitedFriendReward(std::string_view id);
@@ -200,6 +204,8 @@ private:
     bool OnPong(const MessageLine& line);
     bool OnLogination(const MessageLine& line);
     void StartKeepAlive();
+    // The connecting cloud hidden and the lost-connection panel shown, unless the match scene is loading.
+    void GiveUpLink();
     // Shows the lost-connection panel, once per link.
     void DeclareLost();
     void ReportFailure(const FailureInfo& failure);
@@ -212,6 +218,10 @@ private:
     std::string m_socketCreateError;
     bool m_keepAliveRunning = false;
     bool m_lossDeclared = false;
+    // A line has decoded on this connection.
+    bool m_answered = false;
+    engine::RoutineHandle m_firstAnswer;
+    ReportLimiter m_reports;
 };
 
 } // namespace morvik::net

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "net/ProfileInfoLine.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ std::string_view Flag(bool value) {
 } // namespace
 
 void CMenuSvLink::SendCommand(MenuSent sender, std::initializer_list<std::string_view> fields) {
-    // Join cleans every field of both separators, so a field can never split into two on the server.
+    // Join takes the field separator out of every field, so a field never splits into two on the server;
+    // the senders of player text clean it whole with TT first.
     SendLine(Join(NameOf(sender), std::vector<std::string>(fields.begin(), fields.end())));
 }
 
@@ -36,18 +38,19 @@ void CMenuSvLink::SendLine(std::string_view line) {
 // ---- Senders that add or convert fields ----
 
 void CMenuSvLink::Login(std::string_view user, std::string_view pass) {
-    SendCommand(MenuSent::Login, {user, pass, engine::Application::deviceUniqueIdentifier(),
+    SendCommand(MenuSent::Login, {TT(user), TT(pass), engine::Application::deviceUniqueIdentifier(),
                                   engine::Application::identifier()});
 }
 
 void CMenuSvLink::LoginWithID(int32_t id, std::string_view pass) {
-    SendCommand(MenuSent::LoginWithID, {Decimal(id), pass, engine::Application::deviceUniqueIdentifier(),
+    SendCommand(MenuSent::LoginWithID, {Decimal(id), TT(pass), engine::Application::deviceUniqueIdentifier(),
                                         engine::Application::identifier()});
 }
 
 void CMenuSvLink::SmartLogin(std::string_view phoneoruser, std::string_view password) {
-    SendCommand(MenuSent::SmartLogin, {phoneoruser, password, engine::Application::deviceUniqueIdentifier(),
-                                       engine::Application::identifier()});
+    SendCommand(MenuSent::SmartLogin,
+                {TT(phoneoruser), TT(password), engine::Application::deviceUniqueIdentifier(),
+                 engine::Application::identifier()});
 }
 
 void CMenuSvLink::LobbyWalk(float dest_x, float dest_y) {
@@ -56,15 +59,15 @@ void CMenuSvLink::LobbyWalk(float dest_x, float dest_y) {
 }
 
 void CMenuSvLink::SendFeedback(int32_t stars, std::string_view fb) {
-    SendCommand(MenuSent::SendFeedback, {Decimal(stars), fb});
+    SendCommand(MenuSent::SendFeedback, {Decimal(stars), TT(fb)});
 }
 
 void CMenuSvLink::ClanInfoChange(std::string_view name, bool isPublic, bool canAdd) {
-    SendCommand(MenuSent::ClanInfoChange, {name, Flag(isPublic), Flag(canAdd)});
+    SendCommand(MenuSent::ClanInfoChange, {TT(name), Flag(isPublic), Flag(canAdd)});
 }
 
 void CMenuSvLink::MakeClan(std::string_view name, bool isPublic, bool canAdd) {
-    SendCommand(MenuSent::MakeClan, {name, Flag(isPublic), Flag(canAdd)});
+    SendCommand(MenuSent::MakeClan, {TT(name), Flag(isPublic), Flag(canAdd)});
 }
 
 void CMenuSvLink::BuyScroll(std::string_view itemID, int32_t method) {
@@ -124,16 +127,16 @@ void CMenuSvLink::UserOpenedByTappingTheNotificationInTheNotificationBarRightNow
 }
 
 void CMenuSvLink::LoginWithPhoneNumberAndPassword(std::string_view phoneNumber, std::string_view password) {
-    SendCommand(MenuSent::LoginWithPhoneNumberAndPassword, {phoneNumber, password});
+    SendCommand(MenuSent::LoginWithPhoneNumberAndPassword, {TT(phoneNumber), TT(password)});
 }
 
 void CMenuSvLink::Register(std::string_view user, std::string_view pass, std::string_view email,
                            std::string_view inv) {
-    SendCommand(MenuSent::Register, {user, pass, email, inv});
+    SendCommand(MenuSent::Register, {TT(user), TT(pass), TT(email), TT(inv)});
 }
 
 void CMenuSvLink::FinishRegister(std::string_view user, std::string_view pass, std::string_view email) {
-    SendCommand(MenuSent::FinishRegister, {user, pass, email});
+    SendCommand(MenuSent::FinishRegister, {TT(user), TT(pass), TT(email)});
 }
 
 void CMenuSvLink::RegisterAsGuest() {
@@ -141,45 +144,45 @@ void CMenuSvLink::RegisterAsGuest() {
 }
 
 void CMenuSvLink::RegisterEmail(std::string_view email) {
-    SendCommand(MenuSent::RegisterEmail, {email});
+    SendCommand(MenuSent::RegisterEmail, {TT(email)});
 }
 
 void CMenuSvLink::ChangePassword(std::string_view oldpass, std::string_view newpass) {
-    SendCommand(MenuSent::ChangePassword, {oldpass, newpass});
+    SendCommand(MenuSent::ChangePassword, {TT(oldpass), TT(newpass)});
 }
 
 void CMenuSvLink::ResetPassword(std::string_view email) {
-    SendCommand(MenuSent::ResetPassword, {email});
+    SendCommand(MenuSent::ResetPassword, {TT(email)});
 }
 
 void CMenuSvLink::ChangeUsername(std::string_view user) {
-    SendCommand(MenuSent::ChangeUsername, {user});
+    SendCommand(MenuSent::ChangeUsername, {TT(user)});
 }
 
 void CMenuSvLink::addPhoneNumber(std::string_view phoneNumber) {
-    SendCommand(MenuSent::addPhoneNumber, {phoneNumber});
+    SendCommand(MenuSent::addPhoneNumber, {TT(phoneNumber)});
 }
 
 void CMenuSvLink::addPhoneNumber2(std::string_view phoneNumber, std::string_view token) {
-    SendCommand(MenuSent::addPhoneNumber2, {phoneNumber, token});
+    SendCommand(MenuSent::addPhoneNumber2, {TT(phoneNumber), TT(token)});
 }
 
 void CMenuSvLink::registerPhoneNumber(std::string_view phoneNumber) {
-    SendCommand(MenuSent::registerPhoneNumber, {phoneNumber});
+    SendCommand(MenuSent::registerPhoneNumber, {TT(phoneNumber)});
 }
 
 void CMenuSvLink::registerWithPhoneNumber2(std::string_view phoneNumber, std::string_view token,
                                            std::string_view userid, std::string_view moaref) {
-    SendCommand(MenuSent::registerWithPhoneNumber2, {phoneNumber, token, userid, moaref});
+    SendCommand(MenuSent::registerWithPhoneNumber2, {TT(phoneNumber), TT(token), TT(userid), TT(moaref)});
 }
 
 void CMenuSvLink::forgetPasswordWithPhoneNumber(std::string_view phoneNumber) {
-    SendCommand(MenuSent::forgetPasswordWithPhoneNumber, {phoneNumber});
+    SendCommand(MenuSent::forgetPasswordWithPhoneNumber, {TT(phoneNumber)});
 }
 
 void CMenuSvLink::changePasswordWithPhoneNumberAndToken(std::string_view phoneNumber, std::string_view token,
                                                         std::string_view newPass) {
-    SendCommand(MenuSent::changePasswordWithPhoneNumberAndToken, {phoneNumber, token, newPass});
+    SendCommand(MenuSent::changePasswordWithPhoneNumberAndToken, {TT(phoneNumber), TT(token), TT(newPass)});
 }
 
 void CMenuSvLink::CanIPlay() {
@@ -211,7 +214,7 @@ void CMenuSvLink::SetRoomGameMode(std::string_view mode) {
 }
 
 void CMenuSvLink::Invite(std::string_view username) {
-    SendCommand(MenuSent::Invite, {username});
+    SendCommand(MenuSent::Invite, {TT(username)});
 }
 
 void CMenuSvLink::AcceptInvite(std::string_view requestID) {
@@ -227,7 +230,7 @@ void CMenuSvLink::VoteForStart() {
 }
 
 void CMenuSvLink::SendLobbyChat(std::string_view text) {
-    SendCommand(MenuSent::SendLobbyChat, {text});
+    SendCommand(MenuSent::SendLobbyChat, {TT(text)});
 }
 
 void CMenuSvLink::UseGem(std::string_view s) {
@@ -243,7 +246,7 @@ void CMenuSvLink::GetFriendList() {
 }
 
 void CMenuSvLink::SendFriendRequest(std::string_view username) {
-    SendCommand(MenuSent::SendFriendRequest, {username});
+    SendCommand(MenuSent::SendFriendRequest, {TT(username)});
 }
 
 void CMenuSvLink::FriendRequestWithID(std::string_view id) {
@@ -279,23 +282,23 @@ void CMenuSvLink::AddGift(std::string_view num) {
 }
 
 void CMenuSvLink::AddSpecialCode(std::string_view code) {
-    SendCommand(MenuSent::AddSpecialCode, {code});
+    SendCommand(MenuSent::AddSpecialCode, {TT(code)});
 }
 
 void CMenuSvLink::ReportWithID(std::string_view id, std::string_view detail) {
-    SendCommand(MenuSent::ReportWithID, {id, detail});
+    SendCommand(MenuSent::ReportWithID, {id, TT(detail)});
 }
 
 void CMenuSvLink::ReportMsg(std::string_view id, std::string_view reason, std::string_view msg) {
-    SendCommand(MenuSent::ReportMsg, {id, reason, msg});
+    SendCommand(MenuSent::ReportMsg, {id, reason, TT(msg)});
 }
 
 void CMenuSvLink::GetProfileInfo(std::string_view username) {
-    SendCommand(MenuSent::GetProfileInfo, {username});
+    SendCommand(MenuSent::GetProfileInfo, {TT(username)});
 }
 
-void CMenuSvLink::GetProfileInfoWithID(std::string_view id, std::string_view optionsEnabled) {
-    SendCommand(MenuSent::GetProfileInfoWithID, {id, optionsEnabled});
+void CMenuSvLink::GetProfileInfoWithID(std::string_view id) {
+    SendCommand(MenuSent::GetProfileInfoWithID, {id, kMenuProfileOptions});
 }
 
 void CMenuSvLink::JustRated() {
@@ -319,11 +322,11 @@ void CMenuSvLink::ClanLobbyButtClicked() {
 }
 
 void CMenuSvLink::SendClanChat(std::string_view s) {
-    SendCommand(MenuSent::SendClanChat, {s});
+    SendCommand(MenuSent::SendClanChat, {TT(s)});
 }
 
 void CMenuSvLink::InviteToClan(std::string_view username) {
-    SendCommand(MenuSent::InviteToClan, {username});
+    SendCommand(MenuSent::InviteToClan, {TT(username)});
 }
 
 void CMenuSvLink::LeaveClan() {
@@ -347,7 +350,7 @@ void CMenuSvLink::JoinClan(std::string_view id) {
 }
 
 void CMenuSvLink::SearchClan(std::string_view name) {
-    SendCommand(MenuSent::SearchClan, {name});
+    SendCommand(MenuSent::SearchClan, {TT(name)});
 }
 
 void CMenuSvLink::SuggestClans() {

@@ -3,10 +3,14 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "net/ClientErrorReport.h"
 #include "net/Envelope.h"
+#include "net/FirstAnswerWatch.h"
 #include "net/IpPort.h"
+#include "net/LinkFailureLog.h"
 #include "net/PracticeGamePort.h"
+#include "net/ProfileInfoLine.h"
 #include "net/ReplayGate.h"
 #include "platform/Result.h"
 #include "platform/WebSocketUrl.h"
@@ -24,7 +28,7 @@ constexpr double kRetryDelay = 1;   // seconds before a failed attempt is tried 
 constexpr int32_t kMaxRetries = 3;  // retries per match scene before going back to the menu
 constexpr double kPingInterval = 3; // seconds between keep-alive pings
 constexpr int32_t kMaxUnansweredPings = 10;
-constexpr double kFirstAnswerTimeout = 20; // seconds a join waits for the server's first line
+constexpr std::string_view kLink = "CSvLink";
 
 // The game server's address for this attempt, or why it is not one. The host and the port must be
 // exactly what the address says, so a host carrying a path or a port out of range never reaches the
@@ -109,8 +113,10 @@ engine::Routine CSvLink::Connection(bool isReconnecting, int32_t delay) {
         if (wait > 0)
             co_await engine::WaitSeconds{wait};
 
+        std::string_view step = "address";
         std::string error = OpenSocket();
         if (error.empty()) {
+            step = "connect";
             co_await w->Connect();
             error = w->error().value_or("");
         }
@@ -134,6 +140,7 @@ engine::Routine CSvLink::Connection(bool isReconnecting, int32_t delay) {
                 if (generation != m_generation)
                     co_return;
                 if (!failed && w->error()) {
+                    step = "receive";
                     error = *w->error();
                     break;
                 }
@@ -146,7 +153,8 @@ engine::Routine CSvLink::Connection(bool isReconnecting, int32_t delay) {
                 co_return;
             }
         }
-        if (GiveUp(error) == AttemptEnd::Over)
+        LogLinkFailure(kLink, step, error);
+        if (GiveUp() == AttemptEnd::Over)
             co_return;
         wait = kRetryDelay;
     }
@@ -177,11 +185,18 @@ void CSvLink::BeginSession() {
     if (auto* s = seams.Get())
         s->SetMyUserID(std::to_string(IpPort::id));
     StopRoutine(m_firstAnswer);
-    m_firstAnswer = StartRoutine(AwaitFirstAnswer());
+    // An attempt that failed meanwhile is the give-up rules' to handle.
+    m_firstAnswer =
+        StartRoutine(AwaitFirstAnswer([this] { return m_run.isGameCreated || !isConnected; },
+                                      [this] {
+                                          LogLinkFailure(kLink, "first answer", "no decodable line in time");
+                                          // The receive loop ends and closes the socket.
+                                          shouldBeRunning = false;
+                                          ShowConnectionLost();
+                                      }));
 }
 
-CSvLink::AttemptEnd CSvLink::GiveUp(const std::string& error) {
-    Log::Info("Error: " + error);
+CSvLink::AttemptEnd CSvLink::GiveUp() {
     isConnected = false;
     auto* s = seams.Get();
     if (m_run.isGameCreated) {
@@ -260,6 +275,8 @@ void CSvLink::OnSendingStoredMsgs(const MessageLine& line) {
 }
 
 void CSvLink::ReportFailure(const std::exception* error, std::string source, std::string targetSite) {
+    if (!m_reports.Admit(engine::Time::time(), kLink))
+        return;
     const std::string message = error ? error->what() : "unknown failure";
     const std::string shown = LoggableLine(m_run.lastLine);
     Log::Error("CATCH : " + shown + shown + "\n" + message);
@@ -284,23 +301,12 @@ engine::Routine CSvLink::CheckConnection() {
         if (!isConnected)
             co_return;
         shouldBeRunning = false;
+        LogLinkFailure(kLink, "keep-alive", std::to_string(kMaxUnansweredPings) + " pings without a Pong");
         ShowConnectionLost();
         // Declared once: the receive loop now ends and closes the socket; a new attempt brings its own
         // keep-alive.
         co_return;
     }
-}
-
-engine::Routine CSvLink::AwaitFirstAnswer() {
-    co_await engine::WaitSeconds{kFirstAnswerTimeout};
-    // Stopped by the first decodable line and by a new attempt; an attempt that failed meanwhile is
-    // the give-up rules' to handle.
-    if (!isConnected)
-        co_return;
-    Log::Info("No answer from the game server");
-    // The receive loop ends at its next turn and closes the socket.
-    shouldBeRunning = false;
-    ShowConnectionLost();
 }
 
 void CSvLink::ShowConnectionLost() {
@@ -347,22 +353,22 @@ void CSvLink::ClientErrorReport(std::string_view cmd, std::string_view msg, std:
     Send(GameSent::ClientErrorReport, {std::string(cmd), std::string(msg), std::string(deviceInfo)});
 }
 void CSvLink::SendChat(std::string_view msg) {
-    Send(GameSent::Msg, {std::string(msg)});
+    Send(GameSent::Msg, {TT(msg)});
 }
 void CSvLink::SendVoice(std::string_view mp3, int32_t duration) {
     Send(GameSent::Voice, {std::string(mp3), std::to_string(duration)});
 }
 void CSvLink::SendName(std::string_view name) {
-    Send(GameSent::SetName, {std::string(name)});
+    Send(GameSent::SetName, {TT(name)});
 }
 void CSvLink::SendUserName(std::string_view name) {
-    Send(GameSent::SetUsername, {std::string(name)});
+    Send(GameSent::SetUsername, {TT(name)});
 }
 void CSvLink::SendWill(std::string_view will) {
-    Send(GameSent::SetLastWill, {std::string(will)});
+    Send(GameSent::SetLastWill, {TT(will)});
 }
 void CSvLink::SendDeathNote(std::string_view dn) {
-    Send(GameSent::SetDeathNote, {std::string(dn)});
+    Send(GameSent::SetDeathNote, {TT(dn)});
 }
 void CSvLink::Vote(int32_t id) {
     Send(GameSent::Vote, {std::to_string(id)});
@@ -389,7 +395,7 @@ void CSvLink::StartWithBots() {
     Send(GameSent::StartWithBots);
 }
 void CSvLink::SendFriendRequest(std::string_view username) {
-    Send(GameSent::FriendRequest, {std::string(username)});
+    Send(GameSent::FriendRequest, {TT(username)});
 }
 void CSvLink::FriendRequestWithID(int32_t id) {
     Send(GameSent::FriendRequestWithID, {std::to_string(id)});
@@ -398,30 +404,32 @@ void CSvLink::UnFriend(int32_t id) {
     Send(GameSent::UnFriend, {std::to_string(id)});
 }
 void CSvLink::SendReport(std::string_view username, std::string_view detail) {
-    Send(GameSent::Report, {std::string(username), std::string(detail)});
+    Send(GameSent::Report, {TT(username), TT(detail)});
 }
 void CSvLink::ReportWithID(int32_t id, std::string_view detail) {
-    Send(GameSent::ReportWithID, {std::to_string(id), std::string(detail)});
+    Send(GameSent::ReportWithID, {std::to_string(id), TT(detail)});
 }
 void CSvLink::ReportByServerID(int32_t id, std::string_view msg) {
-    Send(GameSent::ReportByClientID, {std::to_string(id), std::string(msg)});
+    Send(GameSent::ReportByClientID, {std::to_string(id), TT(msg)});
 }
 void CSvLink::ReportMsg(int32_t id, std::string_view reason, std::string_view msg) {
-    Send(GameSent::ReportMsg, {std::to_string(id), std::string(reason), std::string(msg)});
+    Send(GameSent::ReportMsg, {std::to_string(id), std::string(reason), TT(msg)});
 }
 void CSvLink::Whisper(int32_t id, std::string_view msg) {
-    Send(GameSent::Whisper, {std::to_string(id), std::string(msg)});
+    Send(GameSent::Whisper, {std::to_string(id), TT(msg)});
 }
 void CSvLink::GetProfileInfo(std::string_view username) {
-    Send(GameSent::GetProfileInfo, {std::string(username)});
+    Send(GameSent::GetProfileInfo, {TT(username)});
 }
-void CSvLink::GetProfileInfoWithID(int32_t id, bool optionsEnabled) {
-    Send(GameSent::GetProfileInfoJson, {std::to_string(id), optionsEnabled ? "1" : "0"});
+void CSvLink::GetProfileInfoWithID(int32_t id) {
+    Send(GameSent::GetProfileInfoJson, {std::to_string(id), std::string(kMatchProfileOptions)});
 }
+#ifndef NDEBUG
 void CSvLink::SendString(std::string_view str) {
     if (w)
         w->SendString(str);
 }
+#endif
 
 void CSvLink::OnApplicationPause(bool paused) {
     Log::Info(paused ? "paused" : "resumed");

@@ -3,8 +3,8 @@
 // when rejoining), sends the first lines, runs the receive loop that takes one message a frame, keeps
 // the connection alive with "Ping", retries a connection that fails before its first message (three
 // times, 1 s apart, then back to the menu) and shows the lost-connection panel for a later failure.
-// It holds back part of a rejoining player's replay (ReplayGate). Every command the game server is sent
-// has its sender here.
+// It holds back part of a rejoining player's replay (ReplayGate), and sends a few error reports a second
+// at most (ReportLimiter). Every command the game server is sent has its sender here.
 //
 // The link handles "Connected2Game", "Pong" and "SendingStoredMsgs" itself; every other command goes,
 // after the replay gate's note, to the dispatch table through the seams. What the link does to the screen and
@@ -20,6 +20,7 @@
 #include "net/GameLinkSeams.h"
 #include "net/GameSent.h"
 #include "net/MessageLine.h"
+#include "net/ReportLimiter.h"
 #include "net/WebSocket.h"
 
 #include <cstdint>
@@ -106,9 +107,13 @@ public:
     void ReportMsg(int32_t id, std::string_view reason, std::string_view msg);
     void Whisper(int32_t id, std::string_view msg);
     void GetProfileInfo(std::string_view username);
-    void GetProfileInfoWithID(int32_t id, bool optionsEnabled);
-    // The text is the whole line.
+    // With the profile's options.
+    void GetProfileInfoWithID(int32_t id);
+#ifndef NDEBUG
+    // Developer tool: the text is the whole line, separators and all. Only in builds without NDEBUG, so
+    // no release build can put an arbitrary line on the wire.
     void SendString(std::string_view str);
+#endif
 
     void OnApplicationPause(bool paused) override;
 
@@ -123,7 +128,7 @@ private:
     // Creates the attempt's socket; returns why it cannot, empty when it could.
     std::string OpenSocket();
     void BeginSession();
-    AttemptEnd GiveUp(const std::string& error);
+    AttemptEnd GiveUp();
     void CloseSocket();
 
     // One received message, in the loop's guarded block: returns false when the queue was empty.
@@ -134,9 +139,6 @@ private:
     void ReportFailure(const std::exception* error, std::string source, std::string targetSite);
 
     engine::Routine CheckConnection();
-    // Ends an attempt whose join has had no decodable answer in time; nothing else would notice, since
-    // the keep-alive starts with the server's first answer.
-    engine::Routine AwaitFirstAnswer();
 
     void Send(GameSent command, const std::vector<std::string>& fields = {});
 
@@ -146,6 +148,8 @@ private:
     engine::RoutineHandle m_firstAnswer;
     // Bumped by StartConnection, so a routine that was replaced while it ran stops at its next check.
     uint64_t m_generation = 0;
+    // Error reports, a few a second for the whole match scene.
+    ReportLimiter m_reports;
 
     struct InlineRow;
     static const InlineRow kInline[];

@@ -7,6 +7,9 @@ namespace morvik::net {
 
 using platform::Crypto;
 
+DecodeError::DecodeError(size_t length)
+    : std::runtime_error(std::string(kText) + " (length " + std::to_string(length) + ")"), m_length(length) {}
+
 EnvelopeKey Envelope::DeriveKey(std::string_view passwordUtf8) {
     std::string ascii;
     for (char32_t c : platform::DecodeUtf8Lossy(passwordUtf8)) {
@@ -30,13 +33,13 @@ std::string Envelope::DecryptString(std::string_view cipherText, const EnvelopeK
                                     const EnvelopeIv& iv) {
     auto bytes = Crypto::Base64Decode(cipherText);
     if (!bytes)
-        throw DecodeError(bytes.error());
+        throw DecodeError(cipherText.size());
     auto plain = Crypto::Aes256CbcDecrypt(*bytes, key, iv);
     if (!plain)
-        throw DecodeError(plain.error());
+        throw DecodeError(cipherText.size());
     std::string text(plain->begin(), plain->end());
     if (!platform::IsValidUtf8(text))
-        throw DecodeError("Envelope: the decrypted text is not UTF-8");
+        throw DecodeError(cipherText.size());
     return text;
 }
 

@@ -15,10 +15,16 @@ using EnvelopeKey = std::array<uint8_t, 32>;
 using EnvelopeIv = std::array<uint8_t, 16>;
 
 // Raised when a received text does not decode: not Base64, a bad block length, bad padding, or
-// plain text that is not UTF-8.
+// plain text that is not UTF-8. It says one fixed text and the length, never which of these it was:
+// telling a padding fault from a text fault would hand a sender a padding oracle.
 class DecodeError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    static constexpr std::string_view kText = "undecodable line";
+    explicit DecodeError(size_t length);
+    size_t length() const { return m_length; }
+
+private:
+    size_t m_length;
 };
 
 class Envelope {

@@ -81,6 +81,15 @@ std::string CleanField(std::string_view text) {
     return CleanOf(text, {SPL, SPLL});
 }
 
+std::string TT(std::string_view text) {
+    std::string out = CleanField(text);
+    constexpr std::string_view kBlank = " \t\r\n\f\v";
+    const size_t first = out.find_first_not_of(kBlank);
+    if (first == std::string::npos)
+        return {};
+    return out.substr(first, out.find_last_not_of(kBlank) - first + 1);
+}
+
 std::string Join(std::string_view command, const std::vector<std::string>& fields) {
     std::string line(command);
     for (auto& field : fields) {

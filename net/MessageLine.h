@@ -28,8 +28,13 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 // that lacks its last "^", which would otherwise join the next separator into a new one.
 std::string CleanField(std::string_view text);
 
-// Command + SPL + field + SPL + ...; the field separator is taken out of every field (a field may be a
-// record made by JoinRecord), so Split(Join(c, f), SPL) gives c, f back for every field without SPL.
+// The player's text made safe for a field: both separators become a blank, then the text is trimmed.
+// Every sender of a field the player typed passes it through TT.
+std::string TT(std::string_view text);
+
+// Command + SPL + field + SPL + ...; only the field separator is taken out of every field (a field may
+// be a record made by JoinRecord, so the record separator stays), and nothing is trimmed: the builder
+// does not clean player text, TT does. Split(Join(c, f), SPL) gives c, f back for every field without SPL.
 std::string Join(std::string_view command, const std::vector<std::string>& fields);
 // Values joined by SPLL, each cleaned.
 std::string JoinRecord(const std::vector<std::string>& values);

@@ -25,6 +25,11 @@ struct ProfileInfo {
     std::string vip;
 };
 
+// The options flag of a profile request, fixed by each link: the menu asks without the profile's
+// options, the match with them (befriend, report).
+inline constexpr std::string_view kMenuProfileOptions = "0";
+inline constexpr std::string_view kMatchProfileOptions = "1";
+
 // "L7" -> 7: the number after the first character. An empty text raises LineError.
 int32_t NumberAfterFirst(std::string_view text);
 // An avatar: "-1" (no avatar) is -1, anything else the number after its letter. Reading "-1" after its

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/WebRequest.h"
 #include "net/IpPort.h"
+#include "startup/LoadingSettings.h"
 #include "startup/ServerFileName.h"
 
 #include <filesystem>
@@ -113,6 +114,11 @@ void CDownloadHandler::GetSponsers(const SponsorMediaLists& lists) {
 }
 
 engine::Routine CDownloadHandler::Download(std::string url, std::string file_name) {
+    if (!IsSafeAddress(url)) {
+        engine::Log::Warning("CDownloadHandler: " + engine::Log::Printable(file_name) +
+                             ": refused a plain-http address that is not this machine");
+        co_return;
+    }
     ++m_downloadsRunning;
     platform::HttpRequest request;
     request.url = std::move(url);
@@ -146,6 +152,11 @@ engine::Routine CDownloadHandler::GetRoleGuide(bool alreadyhas, std::string file
     }
 
     net::IpPort::RoleGuides = engine::Resources::LoadText(kDefaultRoleGuide).value_or("");
+    if (!IsSafeAddress(url)) {
+        engine::Log::Warning(
+            "CDownloadHandler: role guide: refused a plain-http address that is not this machine");
+        co_return;
+    }
     platform::HttpRequest request;
     request.url = std::move(url);
     request.kind = platform::HttpBodyKind::Text;

@@ -11,10 +11,12 @@
 #include "net/SceneIndex.h"
 #include "startup/CDownloadHandler.h"
 #include "startup/CatalogueHandler.h"
+#include "startup/LoadingSettings.h"
 #include "startup/StartupRecord.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace morvik::startup {
 
@@ -29,6 +31,7 @@ constexpr std::string_view kServerProblem = "مشکلی در ارتباط با �
 constexpr std::string_view kReceiving = "در حال دریافت اطلاعات...";
 constexpr std::string_view kTooOld = "نسخه مورویک شما قدیمیست!\nلطفا نسخه آخر را دریافت کنید.";
 constexpr std::string_view kLoadingGame = "در حال بارگذاری بازی...";
+constexpr std::string_view kInsecureAddress = "آدرس سرور امن نیست (فقط https).";
 constexpr std::string_view kSponsorListPath = "/morvik/SponserFiles/SponsersList.php";
 
 bool Online() {
@@ -57,11 +60,13 @@ Result<std::vector<SponsorRecord>> ParseSponsorList(std::string_view text) {
         if (record.fields.size() < (record.roleGuide ? 3u : 4u))
             return MakeError("SponsorList: a record has too few fields");
         if (!record.roleGuide) {
-            try {
-                (void)net::ParseInt(record.fields[0]);
-                (void)net::ParseInt(record.fields[3]);
-            } catch (const net::LineError& e) {
-                return MakeError(std::string("SponsorList: ") + e.what());
+            // A bad field is named with its length only: none of its text reaches the log.
+            for (auto [index, name] : {std::pair<size_t, std::string_view>{0, "id"}, {3, "time"}}) {
+                try {
+                    (void)net::ParseInt(record.fields[index]);
+                } catch (const net::LineError&) {
+                    return MakeError(FieldFault("SponsorList", name, record.fields[index]));
+                }
             }
         }
         records.push_back(std::move(record));
@@ -152,6 +157,18 @@ Routine CLoading::CheckUp() {
     co_await engine::WaitSeconds{0.1};
     if (!Online()) {
         SetLog(kNoInternet);
+        ShowTryAgain();
+        co_return;
+    }
+    // The record carries the socket password: it never travels in the clear past this machine.
+    for (const auto& [name, base] : {std::pair<std::string_view, const std::string&>{"content", contentBase},
+                                     {"sponsor", sponsorBase}}) {
+        if (IsSafeAddress(base))
+            continue;
+        engine::Log::Error("CLoading: refused the " + std::string(name) + " address " +
+                           engine::Log::Printable(base) +
+                           ": plain http only to this machine, https otherwise");
+        SetLog(kInsecureAddress);
         ShowTryAgain();
         co_return;
     }

@@ -2,6 +2,9 @@
 
 #include "platform/Json.h"
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -37,6 +40,47 @@ Result<void> LoadingSettings::ReadConfigFile(const std::filesystem::path& file) 
         return Error{"Config: " + file.string() + ": " + read.error()};
     *this = std::move(next);
     return {};
+}
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// The host of "scheme://[user@]host[:port][/...]": an IPv6 literal without its brackets.
+std::string HostOf(std::string_view rest) {
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (auto at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    if (authority.starts_with('[')) {
+        auto close = authority.find(']');
+        return close == std::string_view::npos ? std::string() : std::string(authority.substr(1, close - 1));
+    }
+    return Lower(authority.substr(0, authority.find(':')));
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    if (host == "localhost")
+        return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+} // namespace
+
+bool IsSafeAddress(std::string_view url) {
+    const std::string lower = Lower(url.substr(0, 8));
+    if (lower.starts_with("https://"))
+        return url.size() > 8;
+    if (!lower.starts_with("http://"))
+        return false;
+    return IsLoopbackHost(HostOf(url.substr(7)));
 }
 
 } // namespace morvik::startup

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace morvik::startup {
 
@@ -27,5 +28,9 @@ struct LoadingSettings {
     // "debug", "resetpass", "startupPassword", "caFile") over these values.
     Result<void> ReadConfigFile(const std::filesystem::path& file);
 };
+
+// Whether an address may carry start-up traffic: https to any host, plain http only to a loopback host
+// (127.0.0.0/8, ::1, localhost). The start-up record carries the socket password.
+bool IsSafeAddress(std::string_view url);
 
 } // namespace morvik::startup

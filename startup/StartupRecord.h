@@ -27,7 +27,11 @@ struct StartupRecord {
     void Apply() const;
 };
 
-// Never logs: the record carries the socket password.
+// Never logs: the record carries the socket password. An error names a bad field and its length, never
+// its text.
 Result<StartupRecord> ParseStartupRecord(std::string_view plainText);
+
+// "<what>: field <name> (N bytes) does not read": how a start-up text's bad field is reported.
+std::string FieldFault(std::string_view what, std::string_view name, std::string_view text);
 
 } // namespace morvik::startup

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "net/MessageLine.h"
+#include "net/ProfileInfoLine.h"
 
 namespace morvik::ui {
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr std::string_view kGetProfileInfo = "GetProfileInfo";
 constexpr std::string_view kGetProfileInfoJson = "GetProfileInfoJson";
-// The match asks for a profile with its options (befriend, report) enabled.
-constexpr std::string_view kMatchProfileOptions = "1";
 
 void Missing(std::string_view operation, std::string_view what) {
     engine::Log::Warning("CTempButts: " + std::string(operation) + " has no " + std::string(what) +
@@ -26,8 +25,8 @@ std::string CTempButts::GetProfileInfoLine(std::string_view username) {
     return net::Join(kGetProfileInfo, {std::string(username)});
 }
 
-std::string CTempButts::GetProfileInfoWithIDLine(std::string_view id, std::string_view optionsEnabled) {
-    return net::Join(kGetProfileInfoJson, {std::string(id), std::string(optionsEnabled)});
+std::string CTempButts::GetProfileInfoWithIDLine(std::string_view id) {
+    return net::Join(kGetProfileInfoJson, {std::string(id), std::string(net::kMatchProfileOptions)});
 }
 
 engine::GameObject* CTempButts::Clicked(std::string_view operation) {
@@ -83,7 +82,7 @@ void CTempButts::GetProfile() {
 
 void CTempButts::SGetProfileWithID() {
     if (auto* row = Clicked("SGetProfileWithID"))
-        Request("SGetProfileWithID", match, GetProfileInfoWithIDLine(row->name(), kMatchProfileOptions));
+        Request("SGetProfileWithID", match, GetProfileInfoWithIDLine(row->name()));
 }
 
 void CTempButts::SGetProfile() {

@@ -42,7 +42,8 @@ public:
 
     // The request lines, as the links compose them.
     static std::string GetProfileInfoLine(std::string_view username);
-    static std::string GetProfileInfoWithIDLine(std::string_view id, std::string_view optionsEnabled);
+    // The match's request, with the profile's options as the game link fixes them.
+    static std::string GetProfileInfoWithIDLine(std::string_view id);
 
 private:
     // The clicked row button, or null (logged) when nothing is selected.

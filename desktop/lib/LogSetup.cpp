@@ -20,6 +20,8 @@ constexpr std::array<std::pair<std::string_view, engine::LogLevel>,
 } // namespace
 
 LogSetup::~LogSetup() {
+    if (m_held)
+        engine::Log::HoldOn(false);
     if (m_sinkSet)
         engine::Log::SetSink({});
 }
@@ -27,7 +29,9 @@ LogSetup::~LogSetup() {
 Result<void> LogSetup::Apply(const Options& options) {
     if (options.logLevel.empty() && options.logFile.empty())
         return {};
-    engine::Log::SetEnabled(true);
+    // Held on: the game switches its log off at start-up, which must not silence a log asked for here.
+    engine::Log::HoldOn(true);
+    m_held = true;
     for (auto& [name, level] : kLevels)
         if (name == options.logLevel)
             engine::Log::SetLevel(level);

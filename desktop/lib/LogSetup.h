@@ -23,6 +23,7 @@ public:
 private:
     std::ofstream m_file;
     bool m_sinkSet = false;
+    bool m_held = false;
 };
 
 } // namespace morvik::desktop

@@ -2,6 +2,7 @@
 // short, nothing crashes and each is reported unless its handler takes the shorter line by design. The
 // wire names are spelled here, not taken from the client's own list.
 
+#include "net/ReportLimiter.h"
 #include "tests/game/MatchLinkFixture.h"
 
 #include "tests/support/ProtocolSample.h"
@@ -136,7 +137,13 @@ struct GameProtocolTest : MatchLinkFixture {
         for (auto& s : samples)
             if (s.command != kLeavesTheScene)
                 lines.push_back(LineOf(s.command, cut ? CutShort(s.fields) : s.fields));
-        Deliver(lines);
+        if (!cut) {
+            Deliver(lines);
+            return;
+        }
+        // Cut lines fail: their frames are spaced so that the link's report limit lets every report
+        // through.
+        Deliver(lines, 1.05 / net::ReportLimiter::kPerSecond);
     }
 };
 

@@ -36,13 +36,18 @@ struct MatchLinkFixture : ::testing::Test {
     }
 
     // Sends the lines and steps frames until the link has taken them all (bounded).
-    void Deliver(const std::vector<std::string>& lines) {
+    // Frames take `frameSeconds` of game time (none unless told); over that time the keep-alive is held
+    // off, since an answer to its ping would wait behind the lines.
+    void Deliver(const std::vector<std::string>& lines, double frameSeconds = 0.0) {
         for (const auto& line : lines)
             rig.peer->Send(1, line);
         ASSERT_TRUE(
             TestWebSocketServer::WaitFor([&] { return rig.Link().w->queuedMessages() >= lines.size(); }));
-        for (size_t i = 0; i < lines.size() + 5 && rig.Link().w->queuedMessages() > 0; ++i)
-            rig.h.Step();
+        for (size_t i = 0; i < lines.size() + 5 && rig.Link().w->queuedMessages() > 0; ++i) {
+            if (frameSeconds > 0)
+                rig.Link().i_connection = 0;
+            rig.h.StepBy(frameSeconds);
+        }
         rig.h.Step();
         ASSERT_EQ(rig.Link().w->queuedMessages(), 0u);
     }

@@ -2,6 +2,7 @@
 // short, nothing crashes and each is reported unless its handler takes the shorter line by design. The
 // wire names are spelled here, not taken from the client's own list.
 
+#include "net/ReportLimiter.h"
 #include "tests/menu/MenuSceneFixture.h"
 
 #include "tests/support/ProtocolSample.h"
@@ -133,6 +134,9 @@ std::vector<Sample> Samples() {
     };
 }
 
+// Longer than the report limit's refill time.
+constexpr double kReportSpacing = 1.05 / net::ReportLimiter::kPerSecond;
+
 struct MenuProtocolTest : MenuSceneFixture {
     void SetUp() override {
         MenuSceneFixture::SetUp();
@@ -145,7 +149,9 @@ struct MenuProtocolTest : MenuSceneFixture {
         return found ? table.HandledCount(*found) : 0;
     }
 
-    // Sends every sample's line and steps frames until the link has taken them all.
+    // Sends every sample's line and steps frames until the link has taken them all. Cut lines fail: their
+    // frames are spaced so that the link's report limit lets every report through, and the keep-alive is
+    // held off over that game time (an answer would wait behind the samples).
     void SendAll(bool cut) {
         auto samples = Samples();
         // The link's own "Pong" first, which never reaches the table.
@@ -154,8 +160,11 @@ struct MenuProtocolTest : MenuSceneFixture {
             peer->Send(Line(s.command, cut ? CutShort(s.fields) : s.fields));
         WaitQueued(samples.size() + 1);
         // One message a frame (two after an item list): bounded.
-        for (size_t i = 0; i < samples.size() + 5 && link->w->queuedMessages() > 0; ++i)
-            h->Step();
+        for (size_t i = 0; i < samples.size() + 5 && link->w->queuedMessages() > 0; ++i) {
+            if (cut)
+                link->i_connection = 0;
+            h->StepBy(cut ? kReportSpacing : 0.0);
+        }
         h->Step();
         ASSERT_EQ(link->w->queuedMessages(), 0u);
         Sync();

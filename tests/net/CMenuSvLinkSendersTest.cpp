@@ -124,12 +124,8 @@ std::vector<SenderCase> AllSenders() {
         {"IgnoreInvite", "IgnoreRoomReq", [](L l) { l.IgnoreInvite("32"); }, {"32"}},
         {"VoteForStart", "VoteForStart", [](L l) { l.VoteForStart(); }, {}},
         {"SendLobbyChat", "LobbyChat", [](L l) { l.SendLobbyChat("سلام"); }, {"سلام"}},
-        // The field separator cannot shift the fields; user text is cleaned of both separators by TT
-        // before it reaches a sender, and a field may itself be a record.
-        {"SendLobbyChat",
-         "LobbyChat",
-         [](L l) { l.SendLobbyChat("a^*n#Vzd!5^b^%3ZzAiy@^c"); },
-         {"a b^%3ZzAiy@^c"}},
+        // Player text goes through TT: both separators become blanks.
+        {"SendLobbyChat", "LobbyChat", [](L l) { l.SendLobbyChat("a^*n#Vzd!5^b^%3ZzAiy@^c"); }, {"a b c"}},
         {"UseGem", "UseGem", [](L l) { l.UseGem("3"); }, {"3"}},
         {"ReconnectCountDownFinished",
          "ReconnectCountDownFinished",
@@ -160,7 +156,7 @@ std::vector<SenderCase> AllSenders() {
         {"GetProfileInfo", "GetProfileInfo", [](L l) { l.GetProfileInfo("reza"); }, {"reza"}},
         {"GetProfileInfoWithID",
          "GetProfileInfoJson",
-         [](L l) { l.GetProfileInfoWithID("59", "0"); },
+         [](L l) { l.GetProfileInfoWithID("59"); },
          {"59", "0"}},
         {"JustRated", "JustRated", [](L l) { l.JustRated(); }, {}},
         {"SendFeedback", "SendFeedback", [](L l) { l.SendFeedback(4, "nice"); }, {"4", "nice"}},
@@ -277,6 +273,72 @@ TEST_F(MenuLinkSenders, EachSenderPutsExactlyItsLineOnTheWire) {
         if (cases[i].fields.empty() && !cases[i].raw) {
             EXPECT_EQ(lines[i].find(kSep), std::string::npos) << "bare command: " << cases[i].method;
         }
+    }
+}
+
+// Every sender of a field the player typed, given a text holding both separators and outer blanks.
+// "%" in the fields stands for that text as TT leaves it.
+TEST_F(MenuLinkSenders, PlayerTextReachesTheServerWithBothSeparatorsAsBlanks) {
+    constexpr std::string_view kTyped = " Ali^*n#Vzd!5^Reza^%3ZzAiy@^Sara ";
+    const std::string clean = "Ali Reza Sara";
+    const std::string dev = engine::Application::deviceUniqueIdentifier();
+    const std::string app(engine::Application::identifier());
+    using L = CMenuSvLink&;
+    using T = std::string_view;
+    struct Case {
+        std::string_view command;
+        std::function<void(L, T)> call;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"Login", [](L l, T t) { l.Login(t, t); }, {"%", "%", dev, app}},
+        {"LoginWithUserID", [](L l, T t) { l.LoginWithID(7, t); }, {"7", "%", dev, app}},
+        {"SmartLogin", [](L l, T t) { l.SmartLogin(t, t); }, {"%", "%", dev, app}},
+        {"LoginWithPhoneNumberAndPassword",
+         [](L l, T t) { l.LoginWithPhoneNumberAndPassword(t, t); },
+         {"%", "%"}},
+        {"Register", [](L l, T t) { l.Register(t, t, t, t); }, {"%", "%", "%", "%"}},
+        {"FinishRegister", [](L l, T t) { l.FinishRegister(t, t, t); }, {"%", "%", "%"}},
+        {"RegisterEmail", [](L l, T t) { l.RegisterEmail(t); }, {"%"}},
+        {"ChangePassword", [](L l, T t) { l.ChangePassword(t, t); }, {"%", "%"}},
+        {"PassRecovery", [](L l, T t) { l.ResetPassword(t); }, {"%"}},
+        {"ChangeUsername", [](L l, T t) { l.ChangeUsername(t); }, {"%"}},
+        {"addPhoneNumber", [](L l, T t) { l.addPhoneNumber(t); }, {"%"}},
+        {"addPhoneNumber2", [](L l, T t) { l.addPhoneNumber2(t, t); }, {"%", "%"}},
+        {"registerWithPhoneNumber", [](L l, T t) { l.registerPhoneNumber(t); }, {"%"}},
+        {"registerWithPhoneNumber2",
+         [](L l, T t) { l.registerWithPhoneNumber2(t, t, t, t); },
+         {"%", "%", "%", "%"}},
+        {"forgetPasswordWithPhoneNumber", [](L l, T t) { l.forgetPasswordWithPhoneNumber(t); }, {"%"}},
+        {"changePasswordWithPhoneNumberAndToken",
+         [](L l, T t) { l.changePasswordWithPhoneNumberAndToken(t, t, t); },
+         {"%", "%", "%"}},
+        {"InviteRoom", [](L l, T t) { l.Invite(t); }, {"%"}},
+        {"LobbyChat", [](L l, T t) { l.SendLobbyChat(t); }, {"%"}},
+        {"FriendRequest", [](L l, T t) { l.SendFriendRequest(t); }, {"%"}},
+        {"AddSpecialCode", [](L l, T t) { l.AddSpecialCode(t); }, {"%"}},
+        {"ReportWithID", [](L l, T t) { l.ReportWithID("5", t); }, {"5", "%"}},
+        {"ReportMsg", [](L l, T t) { l.ReportMsg("5", "2", t); }, {"5", "2", "%"}},
+        {"GetProfileInfo", [](L l, T t) { l.GetProfileInfo(t); }, {"%"}},
+        {"SendFeedback", [](L l, T t) { l.SendFeedback(3, t); }, {"3", "%"}},
+        {"SendClanChat", [](L l, T t) { l.SendClanChat(t); }, {"%"}},
+        {"ClanInfoChange", [](L l, T t) { l.ClanInfoChange(t, true, false); }, {"%", "1", "0"}},
+        {"MakeClan", [](L l, T t) { l.MakeClan(t, false, true); }, {"%", "0", "1"}},
+        {"InviteToClan", [](L l, T t) { l.InviteToClan(t); }, {"%"}},
+        {"SearchClan", [](L l, T t) { l.SearchClan(t); }, {"%"}},
+    };
+    StartLink();
+    for (const auto& c : cases)
+        c.call(*link, kTyped);
+    ASSERT_TRUE(test::TestWebSocketServer::WaitFor([&] { return peer->Size() >= std::size(cases); }));
+    const auto lines = peer->Lines();
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SenderCase expected{"", cases[i].command, {}, cases[i].fields};
+        for (auto& field : expected.fields)
+            if (field == "%")
+                field = clean;
+        EXPECT_EQ(lines[i], Expected(expected)) << cases[i].command;
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(MenuLink, ASocketErrorEndsTheLoop) {
         test::LogCapture log;
         server->Drop(peer->connection());
         ASSERT_TRUE(h->RunUntil([&] { return link->RunningRoutines() == 0; }));
-        EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Error: "));
+        EXPECT_TRUE(log.Has(engine::LogLevel::Error, "CMenuSvLink: receive failed: "));
         EXPECT_EQ(lostPanels, c.panels);
         EXPECT_EQ(connectingHidden, c.panels);
         h->Step(5);

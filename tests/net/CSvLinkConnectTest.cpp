@@ -66,7 +66,9 @@ TEST(CSvLinkConnect, PracticePortOpensNothingAndSendsNothingEver) {
         rig.Link().SendChat("hi");
         rig.Link().Vote(3);
         rig.Link().disconnect();
+#ifndef NDEBUG
         rig.Link().SendString("Anything");
+#endif
         rig.Advance(5);
         EXPECT_EQ(rig.Link().w, nullptr);
         EXPECT_TRUE(rig.sent.empty());
@@ -117,7 +119,10 @@ TEST(CSvLinkConnect, AnInvalidAddressCountsAsAConnectError) {
         rig.Start();
         rig.Advance(10);
         EXPECT_EQ(rig.LogLinesStartingWith("Connecting to"), 4u);
-        EXPECT_EQ(rig.LogLinesStartingWith("Error: "), 4u);
+        // One line per attempt, naming the link, the step and the cause.
+        EXPECT_EQ(rig.LogLinesStartingWith("CSvLink: address failed: ") +
+                      rig.LogLinesStartingWith("CSvLink: connect failed: "),
+                  4u);
         EXPECT_EQ(rig.SceneIndex(), GameLinkRig::kMenuScene);
         EXPECT_TRUE(rig.server->Connections().empty());
     }

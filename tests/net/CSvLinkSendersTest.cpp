@@ -14,6 +14,17 @@ using morvik::test::Line;
 
 namespace {
 
+// The raw sender exists in debug builds only.
+template <typename Link>
+constexpr bool kHasRawSender = requires(Link& link, std::string_view text) {
+    link.SendString(text);
+};
+#ifdef NDEBUG
+static_assert(!kHasRawSender<CSvLink>, "the raw sender must not exist in release builds");
+#else
+static_assert(kHasRawSender<CSvLink>, "the raw sender belongs to debug builds");
+#endif
+
 TEST(CSvLinkSenders, EachSenderSendsItsLine) {
     struct Row {
         const char* name;
@@ -58,9 +69,11 @@ TEST(CSvLinkSenders, EachSenderSendsItsLine) {
          Line({"ReportMsg", "504", "", "bad words"})},
         {"Whisper", [](CSvLink& l) { l.Whisper(5, "psst"); }, Line({"Whisper", "5", "psst"})},
         {"GetProfileInfo", [](CSvLink& l) { l.GetProfileInfo("reza"); }, Line({"GetProfileInfo", "reza"})},
-        {"GetProfileInfoWithID", [](CSvLink& l) { l.GetProfileInfoWithID(505, true); },
+        {"GetProfileInfoWithID", [](CSvLink& l) { l.GetProfileInfoWithID(505); },
          Line({"GetProfileInfoJson", "505", "1"})},
+#ifndef NDEBUG
         {"SendString", [](CSvLink& l) { l.SendString("Any^*n#Vzd!5^thing"); }, "Any^*n#Vzd!5^thing"},
+#endif
     };
 
     GameLinkRig rig;
@@ -72,15 +85,52 @@ TEST(CSvLinkSenders, EachSenderSendsItsLine) {
         row.call(rig.Link());
     // Leaving twice says goodbye once: the panel is shown already.
     rig.Link().disconnect();
-    rig.Link().SendString("End");
+    rig.Link().Whisper(9, "End");
     const size_t count = std::size(rows) + 1;
     ASSERT_TRUE(rig.Pump([&] { return rig.peer->Lines(1).size() == count; }));
     const auto lines = rig.peer->Lines(1);
     for (size_t i = 0; i < std::size(rows); ++i)
         EXPECT_EQ(lines[i], rows[i].line) << rows[i].name;
-    EXPECT_EQ(lines.back(), "End");
+    EXPECT_EQ(lines.back(), Line({"Whisper", "9", "End"}));
     EXPECT_EQ(rig.calls,
               (std::vector<std::string>{"SetMyUserID(42)", "ShowLostConnection", "HideStartWithBots"}));
+}
+
+// Every sender of a text the player typed, given a text holding both separators and outer blanks: the
+// server sees the separators as blanks and the text trimmed.
+TEST(CSvLinkSenders, PlayerTextReachesTheServerWithBothSeparatorsAsBlanks) {
+    constexpr std::string_view kTyped = " Ali^*n#Vzd!5^Reza^%3ZzAiy@^Sara ";
+    const std::string c = "Ali Reza Sara";
+    using T = std::string_view;
+    struct Row {
+        std::function<void(CSvLink&, T)> call;
+        std::string line;
+    };
+    const Row rows[] = {
+        {[](CSvLink& l, T t) { l.SendChat(t); }, Line({"Msg", c})},
+        {[](CSvLink& l, T t) { l.SendName(t); }, Line({"SetName", c})},
+        {[](CSvLink& l, T t) { l.SendUserName(t); }, Line({"SetUsername", c})},
+        {[](CSvLink& l, T t) { l.SendWill(t); }, Line({"SetLastWill", c})},
+        {[](CSvLink& l, T t) { l.SendDeathNote(t); }, Line({"SetDeathNote", c})},
+        {[](CSvLink& l, T t) { l.SendFriendRequest(t); }, Line({"FriendRequest", c})},
+        {[](CSvLink& l, T t) { l.SendReport(t, t); }, Line({"Report", c, c})},
+        {[](CSvLink& l, T t) { l.ReportWithID(3, t); }, Line({"ReportWithID", "3", c})},
+        {[](CSvLink& l, T t) { l.ReportByServerID(3, t); }, Line({"ReportByClientID", "3", c})},
+        {[](CSvLink& l, T t) { l.ReportMsg(3, "2", t); }, Line({"ReportMsg", "3", "2", c})},
+        {[](CSvLink& l, T t) { l.Whisper(3, t); }, Line({"Whisper", "3", c})},
+        {[](CSvLink& l, T t) { l.GetProfileInfo(t); }, Line({"GetProfileInfo", c})},
+    };
+    GameLinkRig rig;
+    IpPort::gameID = "ds";
+    rig.Start();
+    rig.Advance(4);
+    ASSERT_TRUE(rig.Link().w && rig.Link().w->isConnected());
+    for (const auto& row : rows)
+        row.call(rig.Link(), kTyped);
+    ASSERT_TRUE(rig.Pump([&] { return rig.peer->Lines(1).size() == std::size(rows); }));
+    const auto lines = rig.peer->Lines(1);
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(lines[i], rows[i].line) << rows[i].line;
 }
 
 } // namespace

@@ -43,11 +43,28 @@ TEST(Envelope, UndecodableTextsRaise) {
     auto ping = Envelope::EncryptString("Ping", kPass, kIv);
     // 0xFF alone is not UTF-8; encrypting it gives a cipher text that decrypts to invalid UTF-8.
     auto notUtf8 = Envelope::EncryptString("\xff", kPass, kIv);
-    const std::string bad[] = {"not base64!", "AAAA", ping.substr(0, 20) + "====", notUtf8};
-    for (auto& text : bad)
-        EXPECT_THROW(Envelope::DecryptString(text, kPass, kIv), DecodeError) << text;
+    struct Case {
+        std::string text;
+        EnvelopeKey key;
+    };
     // A wrong key almost always breaks the padding.
-    EXPECT_THROW(Envelope::DecryptString(ping, otherKey, kIv), DecodeError);
+    const Case bad[] = {{"not base64!", kPass},
+                        {"AAAA", kPass},
+                        {ping.substr(0, 20) + "====", kPass},
+                        {notUtf8, kPass},
+                        {ping, otherKey}};
+    for (auto& c : bad) {
+        // Text, block and padding faults all say the same: nothing tells the sender which it was.
+        try {
+            (void)Envelope::DecryptString(c.text, c.key, kIv);
+            ADD_FAILURE() << "decoded: " << c.text;
+        } catch (const DecodeError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "undecodable line (length " + std::to_string(c.text.size()) + ")")
+                << c.text;
+            EXPECT_EQ(e.length(), c.text.size());
+        }
+    }
 }
 
 } // namespace

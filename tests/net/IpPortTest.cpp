@@ -72,6 +72,16 @@ TEST_F(IpPortStart, ResetpassForgetsTheSavedLogin) {
     EXPECT_EQ(IpPort::RoleGuides, "");
 }
 
+TEST_F(IpPortStart, ALogTheHostHoldsOnStaysOn) {
+    engine::Log::HoldOn(true);
+    RunStart();
+    EXPECT_TRUE(engine::Log::IsEnabled())
+        << "a log asked for on the command line outlives the start-up switch";
+    engine::Log::HoldOn(false);
+    engine::Log::SetEnabled(false);
+    EXPECT_FALSE(engine::Log::IsEnabled());
+}
+
 TEST_F(IpPortStart, WithoutResetpassTheLoginStays) {
     RunStart();
     EXPECT_EQ(engine::Prefs::GetString("username"), "ali");

@@ -65,6 +65,20 @@ TEST(MessageLine, FieldsCarryingSeparatorsCannotShiftTheirNeighbours) {
     EXPECT_EQ(Split(JoinRecord({"x^%3ZzAiy@", "y"}), SPLL), (Items{"x ", "y"}));
 }
 
+TEST(MessageLine, TTBlanksBothSeparatorsAndTrims) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" Ali^*n#Vzd!5^Reza^%3ZzAiy@^Sara ", "Ali Reza Sara"},
+        {"^*n#Vzd!5^", ""},
+        {"\t سلام \n", "سلام"},
+        {"bob^*n#Vzd!5", "bob"}, // a separator missing its last "^" at the end
+        {"a^%3ZzAiy@^", "a"},
+        {"a  b", "a  b"}, // blanks inside stay
+        {"", ""},
+    };
+    for (const auto& [typed, sent] : cases)
+        EXPECT_EQ(TT(typed), sent) << typed;
+}
+
 TEST(MessageLine, ItemAccessIsBoundsChecked) {
     MessageLine line("YourUserID");
     EXPECT_EQ(line.command(), "YourUserID");

@@ -214,6 +214,50 @@ TEST_F(LoadingRoad, BadRecordsShowTheServerProblemAndWriteNothing) {
     }
 }
 
+TEST_F(LoadingRoad, APlainHttpAddressOfAnotherHostIsRefusedBeforeAnyRequest) {
+    const std::string kInsecure = "آدرس سرور امن نیست (فقط https).";
+    struct Case {
+        const char* name;
+        bool content;
+    };
+    for (const auto& c : {Case{"content", true}, Case{"sponsor", false}}) {
+        SCOPED_TRACE(c.name);
+        IpPort::ResetAll();
+        auto& settings = startup::LoadingSettings::Current();
+        settings.contentBase = settings.sponsorBase = server.BaseUrl();
+        (c.content ? settings.contentBase : settings.sponsorBase) = "http://example.invalid";
+        test::LogCapture log;
+        const size_t before = server.Requested().size();
+        Launch();
+        RunRoad();
+        EXPECT_EQ(Log(), kInsecure);
+        EXPECT_TRUE(Shown("Canvas/obj_tryAgain"));
+        EXPECT_EQ(server.Requested().size(), before) << "nothing fetched, the record least of all";
+        EXPECT_TRUE(log.Has(engine::LogLevel::Error, std::string("CLoading: refused the ") + c.name +
+                                                         " address http://example.invalid: plain http only"));
+        h.reset();
+    }
+    // The loopback server over plain http is this machine: the road runs.
+    auto& settings = startup::LoadingSettings::Current();
+    settings.contentBase = settings.sponsorBase = server.BaseUrl();
+    ASSERT_TRUE(server.BaseUrl().starts_with("http://127.0.0.1:"));
+    Launch();
+    RunRoad();
+    EXPECT_EQ(SceneIndex(), 1);
+}
+
+TEST_F(LoadingRoad, ABadSponsorListLogsTheFieldNameAndLengthOnly) {
+    server.AddRoute(std::string(kSponsorPath),
+                    Route(Sealed("7**ad.png**http://127.0.0.1:1/a**secret-time##")));
+    test::LogCapture log;
+    Launch();
+    RunRoad();
+    EXPECT_EQ(SceneIndex(), 1) << "the sponsors are extras: the road goes on";
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "SponsorList: field time (11 bytes) does not read"));
+    for (int level = 0; level < static_cast<int>(engine::LogLevel::Count); ++level)
+        EXPECT_FALSE(log.Has(static_cast<engine::LogLevel>(level), "secret-time"));
+}
+
 TEST_F(LoadingRoad, AnErrorTextIsShownAsItStandsAndTryAgainFetchesAnew) {
     const std::string message = "سرور در حال به روز رسانی است";
     auto f = GoodFields();

@@ -73,4 +73,25 @@ TEST(StartupRecord, BadRecordsAreRefusedWhole) {
         EXPECT_FALSE(ParseStartupRecord(Record(fields))) << Record(fields);
 }
 
+TEST(StartupRecord, ABadFieldIsNamedWithItsLengthOnly) {
+    struct Case {
+        size_t at;
+        std::string value;
+        std::string error;
+    };
+    const Case cases[] = {
+        {1, "1.two.secret", "StartupRecord: field minVersion (12 bytes) does not read"},
+        {2, "x", "StartupRecord: field latestVersion (1 bytes) does not read"},
+        {5, "ev-secret", "StartupRecord: field eventId (9 bytes) does not read"},
+        {6, "99999999999", "StartupRecord: field adService (11 bytes) does not read"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> fields = {"ws://h:1", "0.0.1", "0.1.0", "1", "null", "4", "2", "x", "pw"};
+        fields[c.at] = c.value;
+        auto record = ParseStartupRecord(Record(fields));
+        ASSERT_FALSE(record) << c.value;
+        EXPECT_EQ(record.error(), c.error);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Switches the engine log on into a list for the test's lifetime, then off again.
+// Switches the engine log on into a list for the test's lifetime, then off again. Held on, so the game's
+// start-up switch does not silence it.
 
 #include "engine/Log.h"
 
@@ -13,7 +14,7 @@ namespace morvik::test {
 class LogCapture {
 public:
     LogCapture() {
-        engine::Log::SetEnabled(true);
+        engine::Log::HoldOn(true);
         engine::Log::SetLevel(engine::LogLevel::Debug);
         engine::Log::SetSink(
             [this](engine::LogLevel level, std::string_view text) { m_lines.emplace_back(level, text); });
@@ -22,6 +23,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
     ~LogCapture() {
         engine::Log::SetSink({});
+        engine::Log::HoldOn(false);
         engine::Log::SetEnabled(false);
     }
 
@@ -30,6 +32,7 @@ public:
             return line.first == level && line.second.find(part) != std::string::npos;
         });
     }
+    const std::vector<std::pair<engine::LogLevel, std::string>>& lines() const { return m_lines; }
     size_t Count(engine::LogLevel level) const {
         return static_cast<size_t>(std::count_if(m_lines.begin(), m_lines.end(),
                                                  [&](const auto& line) { return line.first == level; }));
