@@ -6,11 +6,18 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "net/ProfileInfoLine.h"
+#include "ui/LoadableButton.h"
+#include "ui/UIAnimationManager.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvik::net {
@@ -66,6 +73,13 @@ struct CantPlay {
 
 class CMenuUIHandle final : public engine::Component {
 public:
+    static constexpr double kWaitingTimeOut = 20.5;
+    static constexpr double kBoard00Seconds = 2.0;
+    static constexpr double kKuzishersSeconds = 2.5;
+    static constexpr double kQuitWindowSeconds = 3.0;
+    static constexpr std::string_view kQuitNotice = "برای خروج بار دیگر دکمه بازگشت را لمس کنید";
+    static constexpr std::string_view kWaitingFailed = "مشکلي پيش آمد، لطفا دوباره تلاش کنيد.";
+
     static inline CMenuUIHandle* MenuUIHandle = nullptr;
 
     // Set by the scene builder.
@@ -73,6 +87,28 @@ public:
     // The connecting cloud, shown when the scene starts, and the lost-connection panel.
     engine::Handle<engine::GameObject> obj_connecting;
     engine::Handle<engine::GameObject> obj_LostConnection;
+
+    // The shell's widgets, set by the scene; each may be missing.
+    engine::Handle<morvik::ui::UIAnimationManager> an_PleaseWait;
+    // Blocks touches while a loadable button or the confirm board waits.
+    engine::Handle<engine::GameObject> obj_CTT;
+    engine::Handle<morvik::ui::UIAnimationManager> anm_board00;
+    engine::Handle<engine::ui::Text> txt_board00;
+    engine::Handle<morvik::ui::UIAnimationManager> anm_board01;
+    engine::Handle<engine::ui::Text> txt_board01;
+    engine::Handle<morvik::ui::UIAnimationManager> anm_YesNo;
+    engine::Handle<engine::ui::Text> d_text;
+    engine::Handle<engine::ui::Button> d_yes;
+    // The header's balances.
+    engine::Handle<engine::ui::Text> txt_coins;
+    engine::Handle<engine::ui::Text> txt_gems;
+    engine::Handle<engine::ui::Text> txt_trophies;
+
+    // Navigation: the screen shown now (back goes to its name followed by "_back"); back is ignored
+    // while a step runs; during the quit window a second back press quits.
+    std::string menuPhase = "main";
+    bool canBack = true;
+    bool wannaQuit = false;
 
     // Session.
     bool isLoggedIn = false;
@@ -82,16 +118,26 @@ public:
     bool isLoadingGameScene = false;
     // The pending automatic login was sent by user id.
     bool _isLogginwithid = false;
-    bool isMenuVirgin = false;
+    // A saved user name exists.
+    bool hasEverLogged = false;
+    // First-run flags from the settings.
+    bool isMenuVirgin = true;
+    bool isShopVirgin = true;
     bool isChooseVirgin = false;
     bool addingfriend = false;
     bool isNewsing = false;
     std::string myusername;
     std::string myUserID;
     int32_t coins = 0, gems = 0, trophies = 0, myelo = 0;
+    // The main menu has been shown: the balances may animate.
+    bool isInMenu = false;
+    // The balances the header shows now, kept here so the animation never reads its labels back.
+    int32_t shownCoins = 0, shownGems = 0, shownTrophies = 0;
 
     // Panels: shown or hidden.
     bool obj_start = true;
+    // The update badge, shown when the server says this client is out of date.
+    bool obj_UpObj = false;
     bool obj_isGuest = false;
     bool obj_setEmail = false;
     bool obj_changeUsername = true;
@@ -111,7 +157,16 @@ public:
     int32_t lostConnectionShows = 0;
     int32_t loginFailures = 0;
     int32_t kuzishersSet = 0;
-    bool waiting = false;
+    // The full-screen indicator is shown; the one shown now has no time-out.
+    bool isWaiting = false;
+    bool waitingNoTimeOut = false;
+    // When set, Waiting puts this button into its loading state instead of the full-screen indicator.
+    engine::Handle<morvik::ui::LoadableButton> currentLoadableButton;
+    // A loadable button is loading under the touch shield.
+    bool isButtonWaiting = false;
+    bool board00Running = false;
+    // The confirm board's answer: -1 none yet, 1 yes, anything else no.
+    int32_t Board01Des = -1;
     std::string lastBoard;
     std::string lastButton;
     std::string news;
@@ -139,17 +194,33 @@ public:
     std::optional<std::pair<bool, std::string>> lastHasNoFriend;
     std::vector<FriendItem> friendItems, partyFriendItems, clanInviteFriendItems;
 
-    // Restores the saved login: with no saved user name the start screen stays and the cloud hides;
-    // before the server has accepted a login it sends one from the saved account; after, it hides the
-    // cloud. Counted in `boots`.
+    // Restores the saved login. With no saved user name: writes the first-run settings and opens the
+    // start screen's first page, sending nothing. Before the server has accepted a login: sends one from
+    // the saved account, by id when a usable id is saved, else by user name. After: reads the saved
+    // flags and hides the cloud. Counted in `boots`.
     void Boot();
     void HideConnecting();
     void ShowLostConnection();
     void LoginFailed() { ++loginFailures; }
-    void Waiting(bool on) { waiting = on; }
-    void SetBoard00(std::string text) { lastBoard = std::move(text); }
-    void SetKuzishers() { ++kuzishersSet; }
+    // Shows or hides the waiting indicator. The full-screen one turns itself off after kWaitingTimeOut
+    // with a notice, unless waitingNoTimeOut was set before it opened; a loadable button waits without
+    // limit. Off ends whichever is shown.
+    void Waiting(bool on);
+    // The notice board: opens with the text and closes kBoard00Seconds after it opened; a second notice
+    // meanwhile only replaces the text.
+    void SetBoard00(std::string text);
+    // The confirm board: ends once Board01Options has given an answer, which is handed to onAnswer and
+    // cleared, so the next board starts without one.
+    engine::Routine Board01Down(std::string text, std::function<void(int32_t)> onAnswer = {});
+    void Board01Options(int32_t d) { Board01Des = d; }
+    // The yes/no dialog: yes runs onYes and closes it, no (D_OnNo) only closes it.
+    void ShowYesNo(std::string text, std::function<void()> onYes);
+    void D_OnNo();
+    // Once in the menu, moves the header from what it shows to the current balances over
+    // kKuzishersSeconds; a newer call takes over from where the last one got to.
+    void SetKuzishers();
     void OnButtons(std::string name) { lastButton = std::move(name); }
+    void BackUp() { OnButtons(menuPhase + "_back"); }
     void SetNews(std::string snews) { news = std::move(snews); }
     void ICantPlay(std::string type, std::string txt) {
         lastCantPlay = CantPlay{std::move(type), std::move(txt)};
@@ -190,10 +261,35 @@ public:
     void AddFriendItem2(std::vector<FriendItem> items) { partyFriendItems = std::move(items); }
     void AddClanInviteFriendItem(std::vector<FriendItem> items) { clanInviteFriendItems = std::move(items); }
 
+    // Time spans as the menu shows them; a negative span shows as zero.
+    // "HH:MM:SS", with the day count and " روز و " in front once the span has whole days.
+    static std::string HMS(int64_t secs);
+    // "MM:SS" of the span's minutes and seconds parts.
+    static std::string MS(int64_t secs);
+    // Up to a minute in seconds ("45 ثانیه"), else minutes and the remaining seconds.
+    static std::string SecondsToMinSec(int64_t sec);
+    // The player's text with the line's separators blanked out, trimmed.
+    static std::string TT(std::string_view s);
+
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    void ApplySavedSettings();
+    // The main menu opens: from here on the balances animate.
+    void OnHasLogged();
+    engine::Routine KuzishersAnimation(int32_t coin, int32_t gem, int32_t trophy);
+    engine::Routine WaitingTimeOut();
+    // The back key, from the scene's event system.
+    void OnBack();
+    engine::Routine QuitWindow();
+    engine::Routine CloseBoard00();
+
+    engine::RoutineHandle m_waitingTimeOut;
+    engine::RoutineHandle m_kuzishers;
+    engine::RoutineHandle m_quitWindow;
 };
 
 } // namespace morvik::menu

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 
 namespace morvik::test {
 namespace {
@@ -280,31 +281,44 @@ TEST_F(MenuDispatchTest, EachOffersMessageReplacesTheCoinShop) {
 TEST_F(MenuDispatchTest, BootLogsInWithTheSavedAccount) {
     struct Case {
         const char* id; // the saved "id", none when null
+        bool asNumber;  // saved as a number, as older settings did
+        const char* sentId;
         const char* line;
         bool byId;
     };
     const std::string dev = engine::Application::deviceUniqueIdentifier();
     const std::string app(engine::Application::identifier());
     const Case cases[] = {
-        {nullptr, "Login", false},
-        {"48213", "LoginWithUserID", true},
-        {"48x", "Login", false}, // a saved id that is not a number: by name
+        {nullptr, false, "", "Login", false},
+        {"48213", false, "48213", "LoginWithUserID", true},
+        {"48213", true, "48213", "LoginWithUserID", true},
+        {" 48213\n", false, "48213", "LoginWithUserID", true},
+        // A saved id that is not a number: by name.
+        {"48x", false, "", "Login", false},
+        {"", false, "", "Login", false},
+        {"99999999999", false, "", "Login", false},
     };
     engine::Credentials::Reset(platform::CredentialStore::Backend::File);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id ? c.id : "no id");
         engine::Prefs::DeleteAll();
         engine::Prefs::SetString("username", "ali");
-        if (c.id)
+        if (c.id && c.asNumber)
+            engine::Prefs::SetInt("id", std::stoi(c.id));
+        else if (c.id)
             engine::Prefs::SetString("id", c.id);
         ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
         const std::string want =
-            c.byId ? Line(c.line, {c.id, "pw", dev, app}) : Line(c.line, {"ali", "pw", dev, app});
+            c.byId ? Line(c.line, {c.sentId, "pw", dev, app}) : Line(c.line, {"ali", "pw", dev, app});
         const size_t before = peer->CountCommand(c.line);
         const size_t wantBefore = peer->Count(want);
         StartMenu();
         WaitSent(want, wantBefore + 1);
         EXPECT_EQ(Menu()._isLogginwithid, c.byId);
+        if (c.byId) {
+            EXPECT_EQ(Menu().myUserID, c.sentId);
+        }
+        EXPECT_TRUE(Menu().hasEverLogged);
         EXPECT_FALSE(Menu().isLoggedIn) << "not before the server's answer";
         Deliver(Line("Logination", {"1", "ali"}));
         EXPECT_EQ(Menu().boots, 2);
@@ -312,6 +326,30 @@ TEST_F(MenuDispatchTest, BootLogsInWithTheSavedAccount) {
         EXPECT_EQ(peer->CountCommand(c.line), before + 1) << "the second Boot sends nothing";
     }
     engine::Credentials::Reset();
+}
+
+TEST_F(MenuDispatchTest, FirstStartWritesTheDefaultsAndOpensTheStartScreenWithoutALogin) {
+    using Value = std::variant<int, std::string>;
+    const std::vector<std::pair<std::string, Value>> defaults = {
+        {"shop_vir", 1},    {"menu_vir", 1},     {"game_vir", 1}, {"jailor_vir", 1},    {"night_vir", 1},
+        {"killer_vir", 1},  {"choose_vir", 1},   {"maf_vir", 1},  {"shouldWatchAd", 0}, {"st_music", "on"},
+        {"st_sound", "on"}, {"st_oldkey", "on"}, {"hasRated", 0},
+    };
+    StartMenu();
+    for (const auto& [key, value] : defaults) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(engine::Prefs::HasKey(key));
+        if (const int* number = std::get_if<int>(&value))
+            EXPECT_EQ(engine::Prefs::GetInt(key, -1), *number);
+        else
+            EXPECT_EQ(engine::Prefs::GetString(key), std::get<std::string>(value));
+    }
+    EXPECT_EQ(menu::StartMenuHandler::instance->lastNavigation, "A_1");
+    EXPECT_TRUE(Menu().isMenuVirgin);
+    EXPECT_FALSE(Menu().hasEverLogged);
+    Sync();
+    EXPECT_EQ(peer->CountCommand("Login"), 0u);
+    EXPECT_EQ(peer->CountCommand("LoginWithUserID"), 0u);
 }
 
 TEST_F(MenuDispatchTest, ASecondManagerRemovesItself) {

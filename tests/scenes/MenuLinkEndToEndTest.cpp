@@ -168,7 +168,7 @@ TEST_F(MenuEndToEnd, AListRowButtonSendsItsRowsNameToTheMenuServer) {
     test::Click(*h, "Canvas/sara");
     ASSERT_TRUE(h->RunUntil([&] { return !ServerLines("GetProfileInfo").empty(); }));
     EXPECT_EQ(ServerLines("GetProfileInfo").front(), net::Join("GetProfileInfo", {"sara"}));
-    EXPECT_TRUE(Shell()->waiting) << "the shell's waiting indicator runs while the profile is asked for";
+    EXPECT_TRUE(Shell()->isWaiting) << "the shell's waiting indicator runs while the profile is asked for";
 }
 
 } // namespace
