@@ -7,6 +7,7 @@
 #include "menu/MenuManagers.h"
 #include "menu/MenuRowTarget.h"
 #include "menu/MenuSceneSeams.h"
+#include "menu/MenuShellWidgets.h"
 #include "net/CMenuSvLink.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/SceneLook.h"
@@ -34,6 +35,8 @@ void BuildMenuScene(engine::Scene& scene) {
     // Shown by the shell when the scene starts, hidden once the login step has run.
     auto& connecting = AddImage(root, "obj_connecting", {600, 240}, {0, 0});
     connecting.SetColor(kCloudColour);
+    // The header, the waiting indicator and the boards, above the menu's screens.
+    const auto shellWidgets = menu::LoadMenuShell(root);
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});
     lost.SetColor(kPanelColour);
@@ -49,6 +52,7 @@ void BuildMenuScene(engine::Scene& scene) {
     auto* shell = seams.shell.Get();
     shell->obj_connecting = Handle<GameObject>(connecting.gameObject());
     shell->obj_LostConnection = Handle<GameObject>(lost.gameObject());
+    shellWidgets.ApplyTo(*shell);
     auto& link = scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
     seams.Connect(link);
 

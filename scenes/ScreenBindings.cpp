@@ -1,5 +1,6 @@
 #include "scenes/ScreenBindings.h"
 
+#include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr std::array kBindings = {
     ScreenBinding{kLoadingScreen, [](engine::ui::LayoutBinder& binder) { BindLoadingWidgets(binder); }},
     ScreenBinding{kMenuButtonsScreen, [](engine::ui::LayoutBinder& binder) { BindMenuButtons(binder); }},
+    ScreenBinding{menu::kMenuShellScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
 };
 
 } // namespace
