@@ -172,3 +172,26 @@ TEST_F(MenuEndToEnd, AListRowButtonSendsItsRowsNameToTheMenuServer) {
 }
 
 } // namespace
+
+namespace {
+
+// The shell's own widgets in the scene as built: the header ends on the server's balances, the back key
+// on the main screen shows its notice on the notice board.
+TEST_F(MenuEndToEnd, TheHeaderShowsTheServersBalancesAndBackShowsTheQuitNotice) {
+    LaunchAndLogIn();
+    ASSERT_GT(Shell()->coins, 0) << "the local server's balances differ from the labels' start";
+    h->Advance(3);
+    const std::string header = "Canvas/MenuShellScreen/Header/";
+    EXPECT_EQ(test::ShownText(*h, header + "txt_coins"), std::to_string(Shell()->coins));
+    EXPECT_EQ(test::ShownText(*h, header + "txt_gems"), std::to_string(Shell()->gems));
+    EXPECT_EQ(test::ShownText(*h, header + "txt_trophies"), std::to_string(Shell()->trophies));
+
+    test::PressBack(*h);
+    h->Step();
+    EXPECT_TRUE(Shell()->wannaQuit);
+    EXPECT_EQ(test::ShownText(*h, "Canvas/MenuShellScreen/anm_board00/main/bg/txt_board00"),
+              menu::CMenuUIHandle::kQuitNotice);
+    EXPECT_FALSE(engine::Application::isQuitting());
+}
+
+} // namespace
