@@ -1,8 +1,8 @@
 #include "menu/MenuShellWidgets.h"
 
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/ui/LayoutTree.h"
+#include "engine/ui/ScreenLoad.h"
 #include "menu/CMenuUIHandle.h"
 #include "ui/ScreenAnimations.h"
 
@@ -59,16 +59,7 @@ void MenuShellWidgets::ApplyTo(CMenuUIHandle& shell) const {
 }
 
 MenuShellWidgets LoadMenuShell(engine::GameObject& parent) {
-    auto tree = engine::ui::LayoutTree::Load(kMenuShellScreen, parent);
-    if (!tree) {
-        engine::Log::Error(tree.error());
-        return {};
-    }
-    LayoutBinder binder(**tree);
-    MenuShellWidgets widgets = BindMenuShell(binder);
-    if (auto bound = binder.Finish(); !bound)
-        engine::Log::Error(bound.error());
-    return widgets;
+    return engine::ui::LoadScreen<MenuShellWidgets>(kMenuShellScreen, parent, BindMenuShell).widgets;
 }
 
 } // namespace morvik::menu

@@ -1,10 +1,10 @@
 #include "scenes/LoadingScene.h"
 
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/LayoutTree.h"
+#include "engine/ui/ScreenLoad.h"
 #include "engine/ui/WidgetBuilders.h"
 #include "game/CRole2Handler.h"
 #include "net/IpPort.h"
@@ -29,16 +29,10 @@ namespace {
 // The screen's widgets from its layout file; all null (and logged) when the file or a binding is bad,
 // so the controllers still run, blind, rather than the game stopping.
 LoadingWidgets LoadWidgets(engine::Scene& scene) {
-    auto tree = LayoutTree::Load(kLoadingScreen, scene);
-    if (!tree) {
-        engine::Log::Error(tree.error());
+    auto [widgets, tree] = LoadScreen<LoadingWidgets>(kLoadingScreen, scene, BindLoadingWidgets);
+    if (!tree)
         return {};
-    }
-    LayoutBinder binder(**tree);
-    LoadingWidgets widgets = BindLoadingWidgets(binder);
-    if (auto bound = binder.Finish(); !bound)
-        engine::Log::Error(bound.error());
-    GameObject& root = (*tree)->gameObject();
+    GameObject& root = tree->gameObject();
     root.AddComponent<morvik::ui::CameraResolution>()._safeArea = Handle<RectTransform>(widgets.safeArea);
     if (widgets.obj_Loading)
         widgets.obj_Loading->AddComponent<morvik::ui::LoadingRotator>();

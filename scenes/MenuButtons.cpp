@@ -1,9 +1,9 @@
 #include "scenes/MenuButtons.h"
 
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/ui/LayoutTree.h"
+#include "engine/ui/ScreenLoad.h"
 #include "ui/ScreenAnimations.h"
 
 namespace morvik::scenes {
@@ -31,16 +31,10 @@ MenuButtons BindMenuButtons(LayoutBinder& binder) {
 }
 
 MenuButtons LoadMenuButtons(engine::GameObject& parent, size_t siblingIndex) {
-    auto tree = engine::ui::LayoutTree::Load(kMenuButtonsScreen, parent);
-    if (!tree) {
-        engine::Log::Error(tree.error());
+    auto [buttons, tree] = engine::ui::LoadScreen<MenuButtons>(kMenuButtonsScreen, parent, BindMenuButtons);
+    if (!tree)
         return {};
-    }
-    (*tree)->gameObject().SetSiblingIndex(siblingIndex);
-    LayoutBinder binder(**tree);
-    MenuButtons buttons = BindMenuButtons(binder);
-    if (auto bound = binder.Finish(); !bound)
-        engine::Log::Error(bound.error());
+    tree->gameObject().SetSiblingIndex(siblingIndex);
     if (buttons.anm_Butts)
         buttons.anm_Butts->StartRoutine(
             OpenAfterFirstFrame(engine::Handle<UIAnimationManager>(buttons.anm_Butts)));
