@@ -46,7 +46,8 @@ std::optional<int32_t> SavedId() {
     constexpr int kNoInt = std::numeric_limits<int>::min();
     if (const int number = engine::Prefs::GetInt("id", kNoInt); number != kNoInt)
         return number;
-    std::string_view text = engine::Prefs::GetString("id");
+    const std::string saved = engine::Prefs::GetString("id");
+    std::string_view text = saved;
     constexpr std::string_view kBlank = " \t\r\n";
     const size_t first = text.find_first_not_of(kBlank);
     if (first == std::string_view::npos)
