@@ -198,4 +198,66 @@ std::vector<OwnedItem> AccountStore::Items(int32_t id) {
     return items;
 }
 
+// The results of matches. Experience lives in a table of its own, made when first needed.
+namespace {
+
+constexpr std::string_view kExperienceSchema =
+    "CREATE TABLE IF NOT EXISTS experience(account INTEGER PRIMARY KEY REFERENCES accounts(id), "
+    "xp INTEGER NOT NULL)";
+constexpr std::string_view kAddResult =
+    "UPDATE accounts SET trophies = MAX(0, trophies + ?2), coins = coins + ?3 WHERE id = ?1";
+constexpr std::string_view kAddExperience = "INSERT INTO experience(account, xp) VALUES(?1, ?2) "
+                                            "ON CONFLICT(account) DO UPDATE SET xp = xp + ?2";
+constexpr std::string_view kSelectStanding = "SELECT a.trophies, COALESCE(e.xp, 0) FROM accounts a "
+                                             "LEFT JOIN experience e ON e.account = a.id WHERE a.id = ?1";
+
+} // namespace
+
+std::optional<MatchStanding> AccountStore::LoadStanding(int32_t id) {
+    if (!SqlStatement::Execute(m_db.get(), kExperienceSchema))
+        return std::nullopt;
+    auto select = SqlStatement::Prepare(m_db.get(), kSelectStanding);
+    if (!select)
+        return std::nullopt;
+    select->Bind(1, int64_t{id});
+    const auto row = select->Step();
+    if (!row || !*row)
+        return std::nullopt;
+    return MatchStanding{static_cast<int32_t>(select->Int(0)), select->Int(1)};
+}
+
+Result<MatchStanding> AccountStore::RecordMatch(int32_t id, const MatchReward& reward) {
+    std::lock_guard lock(m_mutex);
+    if (auto made = SqlStatement::Execute(m_db.get(), kExperienceSchema); !made)
+        return Error{made.error()};
+    bool known = false;
+    auto done = InTransaction([&]() -> Result<bool> {
+        MORVIK_TRY(update, SqlStatement::Prepare(m_db.get(), kAddResult));
+        update.Bind(1, int64_t{id}).Bind(2, int64_t{reward.trophies}).Bind(3, reward.coins);
+        if (auto updated = update.Run(); !updated)
+            return Error{updated.error()};
+        known = sqlite3_changes(m_db.get()) == 1;
+        if (!known)
+            return false;
+        MORVIK_TRY(add, SqlStatement::Prepare(m_db.get(), kAddExperience));
+        add.Bind(1, int64_t{id}).Bind(2, reward.experience);
+        if (auto added = add.Run(); !added)
+            return Error{added.error()};
+        return true;
+    });
+    if (!done)
+        return Error{done.error()};
+    if (!known)
+        return MakeError("Accounts: no account " + std::to_string(id));
+    const auto standing = LoadStanding(id);
+    if (!standing)
+        return MakeError("Accounts: cannot read the standing of " + std::to_string(id));
+    return *standing;
+}
+
+std::optional<MatchStanding> AccountStore::Standing(int32_t id) {
+    std::lock_guard lock(m_mutex);
+    return LoadStanding(id);
+}
+
 } // namespace morvik::devserver

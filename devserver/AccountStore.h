@@ -31,6 +31,17 @@ struct OwnedItem {
     bool equipped = false;
 };
 
+// What one match changes for a player, and where it leaves them.
+struct MatchReward {
+    int32_t trophies = 0; // may be negative; the total stays at 0 or above
+    int64_t coins = 0;
+    int64_t experience = 0;
+};
+struct MatchStanding {
+    int32_t trophies = 0;
+    int64_t experience = 0;
+};
+
 enum class PurchaseOutcome { Bought, UnknownAccount, AlreadyOwned, Short, Count };
 
 class AccountStore {
@@ -56,6 +67,10 @@ public:
     Result<void> Credit(int32_t id, int64_t coins, int64_t gems);
     std::vector<OwnedItem> Items(int32_t id);
 
+    // The end of a match (the game server's): trophies, coins and experience in one transaction.
+    Result<MatchStanding> RecordMatch(int32_t id, const MatchReward& reward);
+    std::optional<MatchStanding> Standing(int32_t id);
+
 private:
     struct Key {};
 
@@ -71,6 +86,7 @@ private:
     std::optional<Secret> Load(std::string_view query, const std::function<void(SqlStatement&)>& bind);
     static std::optional<Account> Verified(std::optional<Secret> secret, std::string_view password);
     Result<void> InTransaction(const std::function<Result<bool>()>& work); // work: false rolls back
+    std::optional<MatchStanding> LoadStanding(int32_t id);
 
     std::mutex m_mutex;
     SqlConnection m_db;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace morvik::devserver {
@@ -36,13 +38,35 @@ struct OptionRow {
     Apply apply;
 };
 
+// Whole numbers from min to max.
+Result<int64_t> ParseWhole(std::string_view option, std::string_view text, int64_t min, int64_t max) {
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < min || value > max)
+        return MakeError("CommandLine: " + std::string(option) + " needs a whole number from " +
+                         std::to_string(min) + " to " + std::to_string(max) + ", got '" + std::string(text) +
+                         "'");
+    return value;
+}
+
+// Real seconds per announced second: a positive decimal number up to 10, in milliseconds at least 1.
+Result<std::chrono::milliseconds> ParseSpeed(std::string_view option, std::string_view text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || !(value >= 0.001) ||
+        value > 10.0)
+        return MakeError("CommandLine: " + std::string(option) +
+                         " needs a number of seconds from 0.001 to 10, got '" + std::string(text) + "'");
+    return std::chrono::milliseconds(static_cast<int64_t>(std::lround(value * 1000)));
+}
+
 Result<void> SetPort(uint16_t& port, std::string_view option, std::string_view value) {
     MORVIK_TRY(parsed, ParsePort(option, value));
     port = parsed;
     return {};
 }
 
-constexpr std::array<OptionRow, 9> kRows = {{
+constexpr std::array<OptionRow, 12> kRows = {{
     {"--http-port", true, "N     port of the content server (0: a free one, the default)",
      [](std::string_view option, std::string_view v, ProgramOptions& o) {
          return SetPort(o.server.httpPort, option, v);
@@ -86,6 +110,24 @@ constexpr std::array<OptionRow, 9> kRows = {{
     {"--tls", false, "              https and wss with a certificate made at start (ca.pem in --data)",
      [](std::string_view, std::string_view, ProgramOptions& o) -> Result<void> {
          o.server.tls = true;
+         return {};
+     }},
+    {"--seats", true, "N         players a match waits for before bots fill the other seats (1 to 12)",
+     [](std::string_view option, std::string_view v, ProgramOptions& o) -> Result<void> {
+         MORVIK_TRY(seats, ParseWhole(option, v, 1, static_cast<int64_t>(MatchSettings::kSeats)));
+         o.server.match.seats = static_cast<int32_t>(seats);
+         return {};
+     }},
+    {"--seed", true, "N          every random choice of the matches and bots, to repeat a run (0: random)",
+     [](std::string_view option, std::string_view v, ProgramOptions& o) -> Result<void> {
+         MORVIK_TRY(seed, ParseWhole(option, v, 0, UINT32_MAX));
+         o.server.seed = static_cast<uint32_t>(seed);
+         return {};
+     }},
+    {"--speed", true, "X         real seconds each announced second lasts (tests use 0.05)",
+     [](std::string_view option, std::string_view v, ProgramOptions& o) -> Result<void> {
+         MORVIK_TRY(second, ParseSpeed(option, v));
+         o.server.match.secondLength = second;
          return {};
      }},
     {"--help", false, "             this text",

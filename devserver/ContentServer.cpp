@@ -25,6 +25,17 @@ constexpr std::string_view kUnread = "-"; // field 7, which the client does not 
 // The role-guide record of the sponsor list: id -2, file name, address, and a time nobody reads.
 constexpr std::string_view kRoleGuideId = "-2";
 constexpr std::string_view kFieldSeparator = "**";
+// The catalogues are written with the client's built-in content address; they are served naming this
+// server instead, so that every download they lead to comes here.
+constexpr std::string_view kWrittenBase = "http://127.0.0.1:8080";
+constexpr std::string_view kJsonType = "application/json";
+
+std::string WithBase(std::string text, std::string_view base) {
+    for (size_t at = text.find(kWrittenBase); at != std::string::npos;
+         at = text.find(kWrittenBase, at + base.size()))
+        text.replace(at, kWrittenBase.size(), base);
+    return text;
+}
 
 } // namespace
 
@@ -73,7 +84,12 @@ HttpRoute ContentServer::ReplyFor(const std::string& target) const {
         return Encrypted(StartupRecord());
     if (path == kSponsorListPath)
         return Encrypted(SponsorList());
-    return ContentFolder::Find(m_settings.contentDir, path).value_or(ContentFolder::NotFound());
+    auto file = ContentFolder::Find(m_settings.contentDir, path);
+    if (!file)
+        return ContentFolder::NotFound();
+    if (file->contentType == kJsonType)
+        file->body = WithBase(std::move(file->body), m_settings.baseUrl);
+    return *file;
 }
 
 } // namespace morvik::devserver

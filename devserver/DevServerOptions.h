@@ -2,8 +2,8 @@
 // How a DevServer is set up. The defaults are what local play needs: free ports, plain http and ws,
 // accounts in memory and made on first login, the client's built-in start-up password.
 
-#include "devserver/MatchScript.h"
 #include "devserver/ServerLog.h"
+#include "devserver/match/MatchSettings.h"
 
 #include <chrono>
 #include <cstdint>
@@ -30,8 +30,8 @@ struct DevServerOptions {
     int64_t startCoins = 1000;
     int64_t startGems = 50;
     std::chrono::milliseconds findDelay{0};
-    MatchScript match;
-    uint32_t seed = 0; // seats, roles and maps; 0 takes a random seed
+    MatchSettings match;
+    uint32_t seed = 0; // seats, roles, maps and bots; 0 takes a random seed
     ServerLog::Sink log;
 
     // devserver/content of the source tree.

@@ -2,9 +2,33 @@
 
 #include "devserver/GameServer.h"
 
+#include "platform/Crypto.h"
+#include "platform/Mp3Codec.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace morvik::devserver {
+
+namespace {
+
+// A second of a soft tone: what a bot says when it sends a voice message.
+std::shared_ptr<const std::string> BotVoice(ServerLog& log) {
+    constexpr int kRate = 22050;
+    constexpr double kPitch = 220.0;
+    constexpr double kPi = 3.14159265358979323846;
+    platform::PcmAudio tone{kRate, 1, {}};
+    for (int i = 0; i < kRate; ++i)
+        tone.samples.push_back(static_cast<float>(0.2 * std::sin(2 * kPi * kPitch * i / kRate)));
+    auto mp3 = platform::Mp3Codec::Encode(tone);
+    if (!mp3) {
+        log.Write("game: the bots' voice clip cannot be made: " + mp3.error());
+        return nullptr;
+    }
+    return std::make_shared<const std::string>(platform::Crypto::Base64Encode(*mp3));
+}
+
+} // namespace
 
 const std::array<GameServer::Command, 3> GameServer::kCommands = {{
     {"Connect2Game", &GameServer::Connect2Game},
@@ -12,10 +36,10 @@ const std::array<GameServer::Command, 3> GameServer::kCommands = {{
     {"Ping", &GameServer::Ping},
 }};
 
-GameServer::GameServer(LineSender& sender, boost::asio::any_io_executor executor, MatchScript script,
+GameServer::GameServer(LineSender& sender, boost::asio::any_io_executor executor, MatchSettings settings,
                        AccountStore* accounts, ServerLog& log, uint32_t seed)
-    : m_sender(sender), m_executor(std::move(executor)), m_script(std::move(script)), m_accounts(accounts),
-      m_log(log), m_random(seed) {}
+    : m_sender(sender), m_executor(std::move(executor)), m_settings(std::move(settings)),
+      m_botVoice(BotVoice(log)), m_accounts(accounts), m_log(log), m_random(seed) {}
 
 GameServer::~GameServer() = default;
 
@@ -23,7 +47,14 @@ void GameServer::OnLine(ConnectionId from, const net::MessageLine& line) {
     const auto* command = std::find_if(kCommands.begin(), kCommands.end(),
                                        [&](const Command& c) { return c.name == line.command(); });
     if (command != kCommands.end())
-        (this->*command->handler)(from, line);
+        return (this->*command->handler)(from, line);
+    std::lock_guard lock(m_mutex);
+    const auto link = m_links.find(from);
+    const auto match = link == m_links.end() ? m_matches.end() : m_matches.find(link->second.gameId);
+    const std::string refusal = match == m_matches.end() ? std::string("not in a match")
+                                                         : match->second->Act(link->second.userId, line);
+    if (!refusal.empty())
+        m_log.Write("game #" + std::to_string(from) + ": refused " + line.command() + ": " + refusal);
 }
 
 void GameServer::OnClosed(ConnectionId id) {
@@ -106,8 +137,8 @@ bool GameServer::Running(const std::string& gameId) const {
 Match& GameServer::MatchFor(const std::string& gameId) {
     auto& match = m_matches[gameId];
     if (!match) {
-        match = std::make_unique<Match>(gameId, m_script, m_executor, m_sender, m_accounts,
-                                        static_cast<uint32_t>(m_random()));
+        match = std::make_unique<Match>(gameId, m_settings, m_executor, m_sender, m_accounts, m_log,
+                                        static_cast<uint32_t>(m_random()), m_botVoice);
         m_order.push_back(match.get());
     }
     return *match;

@@ -1,8 +1,9 @@
 #pragma once
 // The local game server's protocol: matches by game id, joined with "Connect2Game" (user id, game id)
-// and rejoined with "Reconnect" (user id), "Ping" answered with "Pong". Any other command is logged by
-// the line server and not answered. A game id nobody handed out starts a match of its own, so a client
-// can be pointed at any id.
+// and rejoined with "Reconnect" (user id), "Ping" answered with "Pong". Every other command goes to the
+// match of the connection's player; a command it refuses, or one from a connection in no match, is
+// logged and not answered. A game id nobody handed out starts a match of its own, so a client can be
+// pointed at any id.
 //
 // Lines arrive on the io thread, whose executor also runs the matches' timers; the directory and the
 // hooks may be called from any thread.
@@ -11,8 +12,8 @@
 #include "devserver/LineHandler.h"
 #include "devserver/Match.h"
 #include "devserver/MatchDirectory.h"
-#include "devserver/MatchScript.h"
 #include "devserver/ServerLog.h"
+#include "devserver/match/MatchSettings.h"
 
 #include <boost/asio/any_io_executor.hpp>
 
@@ -26,7 +27,7 @@ namespace morvik::devserver {
 
 class GameServer final : public LineHandler, public MatchDirectory {
 public:
-    GameServer(LineSender& sender, boost::asio::any_io_executor executor, MatchScript script,
+    GameServer(LineSender& sender, boost::asio::any_io_executor executor, MatchSettings settings,
                AccountStore* accounts, ServerLog& log, uint32_t seed);
     ~GameServer() override;
 
@@ -59,7 +60,8 @@ private:
 
     LineSender& m_sender;
     boost::asio::any_io_executor m_executor;
-    const MatchScript m_script;
+    const MatchSettings m_settings;
+    const std::shared_ptr<const std::string> m_botVoice; // the bots' one voice clip, Base64 MP3
     AccountStore* m_accounts;
     ServerLog& m_log;
 

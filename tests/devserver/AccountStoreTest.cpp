@@ -85,5 +85,34 @@ TEST(AccountStoreTest, EqualPasswordsGetDifferentSaltsAndHashesAndNamesStayData)
     EXPECT_NE(rows[0].second, rows[1].second);
 }
 
+// Results of matches add up in the file; trophies never go below zero and an unknown account is refused.
+TEST(AccountStoreTest, MatchResultsAddTrophiesCoinsAndExperienceThatOutliveTheStore) {
+    test::TempDir folder;
+    const auto file = folder / "accounts.sqlite";
+    int32_t id = 0;
+    {
+        auto store = AccountStore::Open(file, {100, 0});
+        ASSERT_TRUE(store) << store.error();
+        id = (*store)->Create("Dara", "pw")->id;
+        const auto won = (*store)->RecordMatch(id, {15, 50, 60});
+        ASSERT_TRUE(won) << won.error();
+        EXPECT_EQ(won->trophies, 15);
+        EXPECT_EQ(won->experience, 60);
+        const auto lost = (*store)->RecordMatch(id, {-40, 10, 25});
+        ASSERT_TRUE(lost) << lost.error();
+        EXPECT_EQ(lost->trophies, 0);
+        EXPECT_EQ(lost->experience, 85);
+        EXPECT_FALSE((*store)->RecordMatch(id + 1, {1, 1, 1}));
+        EXPECT_FALSE((*store)->Standing(id + 1));
+    }
+    auto reopened = AccountStore::Open(file, {});
+    ASSERT_TRUE(reopened);
+    const auto account = (*reopened)->Find(id);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->coins, 160);
+    EXPECT_EQ(account->trophies, 0);
+    EXPECT_EQ((*reopened)->Standing(id)->experience, 85);
+}
+
 } // namespace
 } // namespace morvik::devserver

@@ -10,9 +10,10 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
-    const auto parsed = CommandLine::Parse({"--http-port", "8080", "--menu-port=8081", "--game-port", "0",
-                                            "--data", "/tmp/d", "--content", "/tmp/c", "--startup-password",
-                                            "a b", "--socket-password=s", "--tls"});
+    const auto parsed =
+        CommandLine::Parse({"--http-port", "8080", "--menu-port=8081", "--game-port", "0", "--data", "/tmp/d",
+                            "--content", "/tmp/c", "--startup-password", "a b", "--socket-password=s",
+                            "--tls", "--seats", "3", "--seed=42", "--speed", "0.05"});
     ASSERT_TRUE(parsed) << parsed.error();
     const DevServerOptions& o = parsed->server;
     EXPECT_EQ(o.httpPort, 8080);
@@ -23,6 +24,9 @@ TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
     EXPECT_EQ(o.startupPassword, "a b");
     EXPECT_EQ(o.socketPassword, "s");
     EXPECT_TRUE(o.tls);
+    EXPECT_EQ(o.match.seats, 3);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.match.secondLength, std::chrono::milliseconds(50));
     EXPECT_FALSE(parsed->help);
 
     const auto defaults = CommandLine::Parse({});
@@ -39,10 +43,20 @@ TEST(DevServerCommandLineTest, BadOptionsSayWhy) {
         std::string reason;
     };
     const Case cases[] = {
-        {{"--bogus"}, "unknown option '--bogus'"},     {{"--http-port"}, "--http-port needs a value"},
-        {{"--http-port", "65536"}, "from 0 to 65535"}, {{"--menu-port", "12ab"}, "from 0 to 65535"},
-        {{"--game-port", ""}, "from 0 to 65535"},      {{"--data", ""}, "--data needs a value"},
-        {{"--tls=yes"}, "--tls takes no value"},       {{"--tls"}, "--tls needs --data"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--http-port"}, "--http-port needs a value"},
+        {{"--http-port", "65536"}, "from 0 to 65535"},
+        {{"--menu-port", "12ab"}, "from 0 to 65535"},
+        {{"--game-port", ""}, "from 0 to 65535"},
+        {{"--data", ""}, "--data needs a value"},
+        {{"--tls=yes"}, "--tls takes no value"},
+        {{"--tls"}, "--tls needs --data"},
+        {{"--seats", "0"}, "from 1 to 12"},
+        {{"--seats", "13"}, "from 1 to 12"},
+        {{"--seed", "-1"}, "from 0 to 4294967295"},
+        {{"--speed", "0"}, "from 0.001 to 10"},
+        {{"--speed", "fast"}, "from 0.001 to 10"},
+        {{"--speed", "nan"}, "from 0.001 to 10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -102,6 +103,40 @@ TEST_P(ContentServerTest, SponsorListNamesTheRoleGuideThatIsServed) {
     ASSERT_TRUE(guide.ok()) << guide.error;
     EXPECT_EQ(guide.body, ReadFile(DevServerOptions::DefaultContentDir() / "RoleGuide.txt"));
     EXPECT_FALSE(guide.body.empty());
+}
+
+TEST_P(ContentServerTest, TheRoleCatalogueNamesThisServerAndEveryPictureItNamesIsServed) {
+    const bool tls = GetParam();
+    TempDir data;
+    auto options = QuietOptions();
+    options.tls = tls;
+    options.dataDir = data.path();
+    options.contentDir = DevServerOptions::DefaultContentDir();
+    auto server = StartServer(options);
+    ASSERT_TRUE(server);
+    const std::string caFile = tls ? (data / "ca.pem").string() : "";
+
+    const HttpResponse catalogue = Fetch(server->BaseUrl() + "/morvik/Roles/Roles3.json", caFile);
+    ASSERT_TRUE(catalogue.ok()) << catalogue.error;
+    EXPECT_EQ(catalogue.body.find("127.0.0.1:8080"), std::string::npos) << "the written address is replaced";
+    const auto roles = nlohmann::json::parse(catalogue.body);
+    ASSERT_TRUE(roles.is_array());
+    size_t pictures = 0;
+    for (const auto& role : roles) {
+        for (const char* field : {"URL", "MedalURL"}) {
+            const std::string url = role.value(field, "");
+            if (url.empty())
+                continue;
+            SCOPED_TRACE(url);
+            ASSERT_EQ(url.rfind(server->BaseUrl() + "/", 0), 0u) << "every address names this server";
+            const HttpResponse picture = Fetch(url, caFile);
+            ASSERT_TRUE(picture.ok()) << picture.error;
+            EXPECT_EQ(std::to_string(picture.body.size()),
+                      role.value(std::string(field) == "URL" ? "FileSize" : "MedalFileSize", ""));
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 24u);
 }
 
 INSTANTIATE_TEST_SUITE_P(HttpAndHttps, ContentServerTest, ::testing::Bool(),

@@ -1,3 +1,4 @@
+#include "devserver/match/RoleRules.h"
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
 
@@ -11,15 +12,15 @@ namespace morvik::devserver::test {
 namespace {
 
 using net::Join;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 class GameServerTest : public ::testing::Test {
 protected:
-    void Start(std::vector<PhaseStep> steps, std::chrono::milliseconds second) {
+    void Start(MatchSettings settings) {
         auto options = QuietOptions();
-        options.match.steps = std::move(steps);
-        options.match.secondLength = second;
+        options.match = settings;
         server = StartServer(options);
         ASSERT_TRUE(server);
         auto account = server->Accounts().Create("Dara", "pw");
@@ -34,15 +35,24 @@ protected:
     std::string userId;
 };
 
-TEST_F(GameServerTest, JoinSeatsTheClientAmongBotsAndPlaysThePhasesToTheEnd) {
-    Start({{1, 1, 2}, {MatchScript::kEndPhase, 0, 1}}, std::chrono::milliseconds(1));
+// The match waits in its name phase while the test looks at it.
+MatchSettings LongNamePhase() {
+    MatchSettings settings;
+    settings.SetSeconds(Phase::kName, 600);
+    return settings;
+}
+
+TEST_F(GameServerTest, JoinSeatsTheClientAmongBotsAndTellsItsSeatRoleAndMap) {
+    Start(LongNamePhase());
     auto client = Connect();
     client->Send(Join("Connect2Game", {userId, "g-7"}));
-    const auto lines = client->ReceiveThrough("EndData");
-    ASSERT_THAT(Commands(lines), ElementsAre("Connected2Game", "InfoList", "YourID", "Role", "SelectedMap",
-                                             "PhaseChanging", "PhaseChanged", "PhaseChanging", "PhaseChanged",
-                                             "GameFinished", "LastInfo", "Bonus", "EndData"));
-    EXPECT_EQ(lines[0], "Connected2Game");
+    const auto lines = client->ReceiveThrough("PhaseChanged");
+    ASSERT_FALSE(lines.empty());
+    const auto commands = Commands(lines);
+    ASSERT_THAT(std::vector<std::string>(commands.begin(), commands.begin() + 4),
+                ElementsAre("Connected2Game", "InfoList", "YourID", "Role"));
+    EXPECT_EQ(lines.back(), Join("PhaseChanged", {"1", "600"}));
+    EXPECT_EQ(lines[lines.size() - 2], Join("PhaseChanging", {"1", "2"}));
 
     const auto seats = net::MessageLine(lines[1]).Records();
     ASSERT_EQ(seats.size(), 12u);
@@ -59,39 +69,24 @@ TEST_F(GameServerTest, JoinSeatsTheClientAmongBotsAndPlaysThePhasesToTheEnd) {
     }
     EXPECT_EQ(ids.size(), 12u) << "every seat its own player id";
     EXPECT_EQ(myName, "Dara") << "the client's seat carries its account name";
-    const int32_t role = net::ParseInt(Items(lines[3]).at(1));
-    EXPECT_GE(role, 1);
-    EXPECT_LE(role, 12);
-    const auto map = Items(lines[4]);
-    ASSERT_EQ(map.size(), 3u);
-    EXPECT_NO_THROW(net::ParseInt(map[1]));
-    EXPECT_EQ(map[2], "{}");
-
-    EXPECT_THAT(std::vector<std::string>(lines.begin() + 5, lines.begin() + 9),
-                ElementsAre(Join("PhaseChanging", {"1", "1"}), Join("PhaseChanged", {"1", "2"}),
-                            Join("PhaseChanging", {"9", "0"}), Join("PhaseChanged", {"9", "1"})));
-    EXPECT_EQ(Items(lines[9]).size(), 3u) << "winner and colour";
-    const auto last = net::MessageLine(lines[10]).Records();
-    ASSERT_EQ(last.size(), 12u);
-    for (const auto& record : last)
-        EXPECT_EQ(record.size(), 8u);
-    EXPECT_EQ(lines[11], Join("Bonus", {"12", "40", "1"}));
-    EXPECT_EQ(Items(lines[12]).size(), 5u);
-
-    // The reward is the server's to credit.
-    EXPECT_EQ(server->Accounts().Find(net::ParseInt(userId))->coins, 1040);
-    // After the end phase the players are sent back to the menu.
-    EXPECT_EQ(client->Receive(), "ExitGame");
+    const auto* role = RoleRules::Find(net::ParseInt(Items(lines[3]).at(1)));
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "HasDeathnote"), role->deathNote ? 1 : 0);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "MafList"), role->team == Team::Mafia ? 1 : 0);
+    const auto map = std::find(commands.begin(), commands.end(), "SelectedMap") - commands.begin();
+    ASSERT_LT(map, static_cast<long>(lines.size()));
+    EXPECT_EQ(Items(lines[map]).size(), 3u);
+    EXPECT_EQ(Items(lines[map]).at(2), "{}");
+    EXPECT_THAT(lines, Contains(Join("VoiceParameters", {"1", "1", "10", "3", "100"})));
     client->Send("Ping");
     EXPECT_EQ(client->Receive(), "Pong");
 }
 
 TEST_F(GameServerTest, RejoinReplaysTheStoredLinesBetweenTheMarkers) {
-    // Long phases: the match waits in its first phase while the player comes back.
-    Start({{1, 600, 600}, {3, 1, 600}}, std::chrono::milliseconds(1000));
+    Start(LongNamePhase());
     auto first = Connect();
     first->Send(Join("Connect2Game", {userId, "g-8"}));
-    const auto joined = first->ReceiveThrough("PhaseChanging");
+    const auto joined = first->ReceiveThrough("PhaseChanged");
     ASSERT_FALSE(joined.empty());
     first.reset();
 
@@ -116,7 +111,7 @@ TEST_F(GameServerTest, RejoinReplaysTheStoredLinesBetweenTheMarkers) {
 }
 
 TEST_F(GameServerTest, MalformedJoinsAreDroppedAndTheConnectionKept) {
-    Start(MatchScript::DefaultSteps(), std::chrono::milliseconds(1000));
+    Start(MatchSettings{});
     auto client = Connect();
     for (const auto& line :
          {std::string("Connect2Game"), Join("Connect2Game", {"x", "g"}), Join("Connect2Game", {userId, ""}),
