@@ -142,6 +142,7 @@ constexpr std::array<OptionRow, 12> kRows = {{
 Result<ProgramOptions> CommandLine::Parse(const std::vector<std::string>& args) {
     ProgramOptions options;
     options.server.contentDir = DevServerOptions::DefaultContentDir();
+    options.server.artDir = DevServerOptions::DefaultArtDir();
     options.server.findDelay = kProgramFindDelay;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];

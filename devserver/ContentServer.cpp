@@ -84,6 +84,9 @@ HttpRoute ContentServer::ReplyFor(const std::string& target) const {
         return Encrypted(StartupRecord());
     if (path == kSponsorListPath)
         return Encrypted(SponsorList());
+    if (path.starts_with(kArtPath))
+        return ContentFolder::Find(m_settings.artDir, path.substr(kArtPath.size() - 1))
+            .value_or(ContentFolder::NotFound());
     auto file = ContentFolder::Find(m_settings.contentDir, path);
     if (!file)
         return ContentFolder::NotFound();

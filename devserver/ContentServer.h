@@ -18,6 +18,7 @@ struct ContentSettings {
     std::string minVersion;
     std::string latestVersion;
     std::filesystem::path contentDir; // empty: no files
+    std::filesystem::path artDir;     // served below kArtPath; empty: none
 };
 
 class ContentServer {
@@ -25,6 +26,8 @@ public:
     static constexpr std::string_view kRecordSeparator = "^#22%Q4/(^";
     static constexpr std::string_view kSponsorListPath = "/morvik/SponserFiles/SponsersList.php";
     static constexpr std::string_view kRoleGuideFile = "RoleGuide.txt";
+    // The generated pictures the item and event catalogues lead to.
+    static constexpr std::string_view kArtPath = "/morvik/Art/";
 
     explicit ContentServer(ContentSettings settings);
 

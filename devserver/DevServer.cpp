@@ -65,9 +65,9 @@ Result<void> DevServer::Open() {
 
     MORVIK_TRY(http, HttpListener::Create(m_options.httpPort, identity));
     m_http = std::move(http);
-    m_content = std::make_unique<ContentServer>(
-        ContentSettings{MenuUrl(), BaseUrl(), m_options.startupPassword, m_options.socketPassword,
-                        m_options.minVersion, m_options.latestVersion, m_options.contentDir});
+    m_content = std::make_unique<ContentServer>(ContentSettings{
+        MenuUrl(), BaseUrl(), m_options.startupPassword, m_options.socketPassword, m_options.minVersion,
+        m_options.latestVersion, m_options.contentDir, m_options.artDir});
     m_http->Start(
         [content = m_content.get()](const std::string& target) { return content->ReplyFor(target); });
 

@@ -22,6 +22,7 @@ struct DevServerOptions {
     std::string startupPassword = "vyrqetnuh";
     std::string socketPassword = "kzlmvoart";
     std::filesystem::path contentDir; // empty: only the start-up record and the sponsor list
+    std::filesystem::path artDir;     // the generated pictures, served below /morvik/Art/; empty: none
     // Holds accounts.sqlite and, with tls, ca.pem, cert.pem and key.pem. Empty: accounts in memory.
     std::filesystem::path dataDir;
     std::string minVersion = "0.0.1";
@@ -36,6 +37,8 @@ struct DevServerOptions {
 
     // devserver/content of the source tree.
     static std::filesystem::path DefaultContentDir();
+    // resources/Art of the source tree.
+    static std::filesystem::path DefaultArtDir();
 };
 
 } // namespace morvik::devserver

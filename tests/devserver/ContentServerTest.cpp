@@ -105,38 +105,59 @@ TEST_P(ContentServerTest, SponsorListNamesTheRoleGuideThatIsServed) {
     EXPECT_FALSE(guide.body.empty());
 }
 
-TEST_P(ContentServerTest, TheRoleCatalogueNamesThisServerAndEveryPictureItNamesIsServed) {
+// Every address with its file size in a catalogue: "URL" with "FileSize", "MedalURL" with "MedalFileSize",
+// at any depth.
+void CollectFiles(const nlohmann::json& node, std::vector<std::pair<std::string, std::string>>& files) {
+    if (node.is_array())
+        for (const auto& child : node)
+            CollectFiles(child, files);
+    if (!node.is_object())
+        return;
+    for (const auto& [url, size] : {std::pair{"URL", "FileSize"}, std::pair{"MedalURL", "MedalFileSize"}})
+        if (node.contains(url) && !node[url].get<std::string>().empty())
+            files.emplace_back(node[url].get<std::string>(), node.value(size, ""));
+    for (const auto& child : node)
+        CollectFiles(child, files);
+}
+
+TEST_P(ContentServerTest, CataloguesNameThisServerAndEveryFileTheyNameIsServedAtItsSize) {
     const bool tls = GetParam();
     TempDir data;
     auto options = QuietOptions();
     options.tls = tls;
     options.dataDir = data.path();
     options.contentDir = DevServerOptions::DefaultContentDir();
+    options.artDir = DevServerOptions::DefaultArtDir();
     auto server = StartServer(options);
     ASSERT_TRUE(server);
     const std::string caFile = tls ? (data / "ca.pem").string() : "";
 
-    const HttpResponse catalogue = Fetch(server->BaseUrl() + "/morvik/Roles/Roles3.json", caFile);
-    ASSERT_TRUE(catalogue.ok()) << catalogue.error;
-    EXPECT_EQ(catalogue.body.find("127.0.0.1:8080"), std::string::npos) << "the written address is replaced";
-    const auto roles = nlohmann::json::parse(catalogue.body);
-    ASSERT_TRUE(roles.is_array());
-    size_t pictures = 0;
-    for (const auto& role : roles) {
-        for (const char* field : {"URL", "MedalURL"}) {
-            const std::string url = role.value(field, "");
-            if (url.empty())
-                continue;
+    struct Case {
+        std::string path;
+        size_t files;
+    };
+    const Case cases[] = {
+        {"/morvik/Roles/Roles3.json", 24},
+        {"/morvik/Items/Items3.json", 8},
+        {"/morvik/Events/Events.json", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const HttpResponse catalogue = Fetch(server->BaseUrl() + c.path, caFile);
+        ASSERT_TRUE(catalogue.ok()) << catalogue.error;
+        EXPECT_EQ(catalogue.body.find("127.0.0.1:8080"), std::string::npos)
+            << "the written address is replaced";
+        std::vector<std::pair<std::string, std::string>> files;
+        CollectFiles(nlohmann::json::parse(catalogue.body), files);
+        EXPECT_EQ(files.size(), c.files);
+        for (const auto& [url, size] : files) {
             SCOPED_TRACE(url);
             ASSERT_EQ(url.rfind(server->BaseUrl() + "/", 0), 0u) << "every address names this server";
-            const HttpResponse picture = Fetch(url, caFile);
-            ASSERT_TRUE(picture.ok()) << picture.error;
-            EXPECT_EQ(std::to_string(picture.body.size()),
-                      role.value(std::string(field) == "URL" ? "FileSize" : "MedalFileSize", ""));
-            ++pictures;
+            const HttpResponse file = Fetch(url, caFile);
+            ASSERT_TRUE(file.ok()) << file.error;
+            EXPECT_EQ(std::to_string(file.body.size()), size);
         }
     }
-    EXPECT_EQ(pictures, 24u);
 }
 
 INSTANTIATE_TEST_SUITE_P(HttpAndHttps, ContentServerTest, ::testing::Bool(),
