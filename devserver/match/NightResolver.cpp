@@ -31,8 +31,6 @@ NightOutcome NightResolver::Resolve(const NightPlan& plan, const std::vector<std
     std::vector<bool> healed(plan.seats.size(), false);
     std::map<size_t, size_t> protectors; // target -> protector
     std::vector<Attack> attacks;
-    if (plan.prisoner)
-        outcome.jailed.push_back(*plan.prisoner);
 
     for (size_t seat = 0; seat < plan.seats.size(); ++seat) {
         if (!Acts(plan, seat))

@@ -41,7 +41,6 @@ struct NightOutcome {
     std::vector<NightDeath> deaths; // in seat order
     std::vector<NightNotice> notices;
     std::vector<size_t> healed; // attacked and saved
-    std::vector<size_t> jailed; // held this night
 };
 
 class NightResolver {

@@ -106,7 +106,7 @@ TEST_P(ContentServerTest, SponsorListNamesTheRoleGuideThatIsServed) {
 }
 
 // Every address with its file size in a catalogue: "URL" with "FileSize", "MedalURL" with "MedalFileSize",
-// at any depth.
+// at any depth; a size is text in most catalogues and a number in the bundles'.
 void CollectFiles(const nlohmann::json& node, std::vector<std::pair<std::string, std::string>>& files) {
     if (node.is_array())
         for (const auto& child : node)
@@ -115,7 +115,9 @@ void CollectFiles(const nlohmann::json& node, std::vector<std::pair<std::string,
         return;
     for (const auto& [url, size] : {std::pair{"URL", "FileSize"}, std::pair{"MedalURL", "MedalFileSize"}})
         if (node.contains(url) && !node[url].get<std::string>().empty())
-            files.emplace_back(node[url].get<std::string>(), node.value(size, ""));
+            files.emplace_back(node[url].get<std::string>(), node.contains(size) && node[size].is_number()
+                                                                 ? node[size].dump()
+                                                                 : node.value(size, ""));
     for (const auto& child : node)
         CollectFiles(child, files);
 }
@@ -140,6 +142,7 @@ TEST_P(ContentServerTest, CataloguesNameThisServerAndEveryFileTheyNameIsServedAt
         {"/morvik/Roles/Roles3.json", 24},
         {"/morvik/Items/Items3.json", 8},
         {"/morvik/Events/Events.json", 1},
+        {"/morvik/Bundles/Bundles3.json", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
