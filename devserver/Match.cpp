@@ -217,6 +217,13 @@ std::optional<size_t> Match::SeatOf(int32_t playerId) const {
     return static_cast<size_t>(playerId - 1);
 }
 
+std::string Match::ChecksLine(std::string_view command, std::optional<size_t> chosen) const {
+    std::vector<ListLine::Record> checks;
+    for (size_t i = 0; i < m_seats.size(); ++i)
+        checks.push_back({to_string(m_seats[i].playerId), chosen == i ? "1" : "0"});
+    return ListLine::Make(command, checks);
+}
+
 std::string Match::InfoList() const {
     std::vector<ListLine::Record> records;
     for (const Seat& seat : m_seats)

@@ -99,6 +99,9 @@ private:
     Human* HumanOf(int32_t userId);
     Human* HumanAt(size_t seat);
     std::optional<size_t> SeatOf(int32_t playerId) const;
+    size_t IndexOf(const Seat& seat) const { return static_cast<size_t>(&seat - m_seats.data()); }
+    // "Checks1" or "Checks2": every seat's player id, on for the one chosen.
+    std::string ChecksLine(std::string_view command, std::optional<size_t> chosen) const;
     std::string InfoList() const;
     std::vector<BotView> Views() const;
     std::vector<int32_t> VoteWeights() const;

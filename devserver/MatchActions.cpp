@@ -2,7 +2,6 @@
 
 #include "devserver/Match.h"
 
-#include "devserver/ListLine.h"
 #include "platform/Utf.h"
 
 #include <algorithm>
@@ -37,7 +36,7 @@ std::string Match::SetName(Seat& seat, const net::MessageLine& line) {
         return "names are chosen in the name phase only";
     const std::string name = net::TT(line.Item(1));
     const size_t length = platform::Utf16Length(name);
-    const size_t self = static_cast<size_t>(&seat - m_seats.data());
+    const size_t self = IndexOf(seat);
     if (length == 0 || length > kMaxNameLength) {
         SendTo(self, net::Join("SetNameLog", {"نام باید بین ۱ تا ۱۶ حرف باشد."}));
         return "a name of " + to_string(length) + " text units";
@@ -60,14 +59,11 @@ void Match::CastNightTarget(size_t seat, size_t target) {
         s.nightTarget.reset();
     else
         s.nightTarget = target;
-    std::vector<ListLine::Record> checks;
-    for (size_t i = 0; i < m_seats.size(); ++i)
-        checks.push_back({to_string(m_seats[i].playerId), s.nightTarget == i ? "1" : "0"});
-    SendTo(seat, ListLine::Make("Checks1", checks));
+    SendTo(seat, ChecksLine("Checks1", s.nightTarget));
 }
 
 std::string Match::SetNightTarget(Seat& seat, const net::MessageLine& line) {
-    const size_t self = static_cast<size_t>(&seat - m_seats.data());
+    const size_t self = IndexOf(seat);
     const auto target = TargetSeat(line, 1);
     if (!target)
         return "a target that is not seated";
@@ -86,7 +82,7 @@ std::string Match::SetSecondNightTarget(Seat&, const net::MessageLine& line) {
 }
 
 std::string Match::SetDayTarget(Seat& seat, const net::MessageLine& line) {
-    const size_t self = static_cast<size_t>(&seat - m_seats.data());
+    const size_t self = IndexOf(seat);
     const auto target = TargetSeat(line, 1);
     if (!target)
         return "a target that is not seated";
@@ -95,10 +91,7 @@ std::string Match::SetDayTarget(Seat& seat, const net::MessageLine& line) {
     if (*target == self || !m_seats[*target].alive)
         return "a prisoner who cannot be jailed";
     seat.dayTarget = seat.dayTarget == target ? std::nullopt : target;
-    std::vector<ListLine::Record> checks;
-    for (size_t i = 0; i < m_seats.size(); ++i)
-        checks.push_back({to_string(m_seats[i].playerId), seat.dayTarget == i ? "1" : "0"});
-    SendTo(self, ListLine::Make("Checks2", checks));
+    SendTo(self, ChecksLine("Checks2", seat.dayTarget));
     return {};
 }
 
@@ -123,7 +116,7 @@ void Match::CastVote(size_t voter, size_t target) {
 }
 
 std::string Match::Vote(Seat& seat, const net::MessageLine& line) {
-    const size_t self = static_cast<size_t>(&seat - m_seats.data());
+    const size_t self = IndexOf(seat);
     const auto target = TargetSeat(line, 1);
     if (!target)
         return "a target that is not seated";
@@ -149,7 +142,7 @@ std::string Match::RevealMayor(Seat& seat, const net::MessageLine&) {
     if (seat.role->id != RoleRules::kMayor || !seat.alive || seat.revealedMayor || !IsDay(m_phase))
         return "a reveal by a player who is not a hidden living mayor by day";
     seat.revealedMayor = true;
-    SendTo(static_cast<size_t>(&seat - m_seats.data()), "MayorRevealed");
+    SendTo(IndexOf(seat), "MayorRevealed");
     Broadcast(net::Join("ServerMSG", {seat.name + " شهردار است و رای او سه رای حساب می شود."}));
     return {};
 }

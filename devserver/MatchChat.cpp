@@ -48,7 +48,7 @@ void Match::Say(size_t seat, const std::string& text) {
 }
 
 std::string Match::Msg(Seat& seat, const net::MessageLine& line) {
-    const size_t self = static_cast<size_t>(&seat - m_seats.data());
+    const size_t self = IndexOf(seat);
     const std::string text = net::TT(line.Item(1));
     if (text.empty())
         return "an empty chat line";
@@ -61,7 +61,7 @@ std::string Match::Msg(Seat& seat, const net::MessageLine& line) {
 }
 
 std::string Match::Whisper(Seat& seat, const net::MessageLine& line) {
-    const size_t self = static_cast<size_t>(&seat - m_seats.data());
+    const size_t self = IndexOf(seat);
     const auto target = TargetSeat(line, 1);
     if (!target)
         return "a whisper to a player who is not seated";
@@ -89,7 +89,7 @@ void Match::SpeakVoice(size_t seat, const std::string& clip, int32_t seconds) {
 }
 
 std::string Match::Voice(Seat& seat, const net::MessageLine& line) {
-    const size_t self = static_cast<size_t>(&seat - m_seats.data());
+    const size_t self = IndexOf(seat);
     const std::string& clip = line.Item(1);
     const int32_t seconds = line.Int(2);
     if (clip.size() > kMaxVoiceText)
