@@ -139,7 +139,7 @@ TEST_P(ContentServerTest, CataloguesNameThisServerAndEveryFileTheyNameIsServedAt
         size_t files;
     };
     const Case cases[] = {
-        {"/morvik/Roles/Roles3.json", 24},
+        {"/morvik/Roles/Roles3.json", 26},
         {"/morvik/Items/Items3.json", 8},
         {"/morvik/Events/Events.json", 1},
         {"/morvik/Bundles/Bundles3.json", 2},

@@ -27,8 +27,8 @@ Rgba TeamColour(int team) {
     }
 }
 
-// The roles the local game server deals, with their ids (5 the interrogator, 11 to 17 the mafia, 32 the
-// guesser, 33 the mayor, as the match screen knows them).
+// The roles of the local game server, with their ids (5 the interrogator, 11 to 17 the mafia, 32 the
+// guesser, 33 the mayor, as the match screen knows them); the survivor is described but not dealt.
 const std::vector<ContentRole> kRoles = {
     {1, 0, "شهروند ساده",
      "یک شهروند معمولی بدون توانایی شبانه. با گفت و گو در روز و رای درست، مافیا را پیدا کنید و از روستا "
@@ -64,6 +64,8 @@ const std::vector<ContentRole> kRoles = {
      RoleEmblem::Knife},
     {21, 2, "دلقک", "هدفش این است که روستا در روز او را اعدام کند. اگر اعدام شود برنده است.", "مستقل", "خنثی",
      "خیر", "بی گناه", "شهروند ساده، دلقک یا شهردار", "ندارد", "ندارد", RoleEmblem::Bells},
+    {24, 2, "بازمانده", "طرف هیچ تیمی نیست. اگر تا پایان بازی زنده بماند، همراه برندگان برنده است.", "مستقل",
+     "خنثی", "خیر", "بی گناه", "شهروند ساده، دلقک یا شهردار", "ندارد", "عادی", RoleEmblem::Leaf},
 };
 
 constexpr std::string_view kRules =
