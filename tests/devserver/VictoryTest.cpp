@@ -36,8 +36,9 @@ TEST(VictoryTest, TheFirstConditionThatHoldsDecides) {
         SCOPED_TRACE(c.name);
         const auto result = Victory::Check(c.seats, c.jester, c.lastDay);
         ASSERT_EQ(result.has_value(), c.winner.has_value());
-        if (result)
+        if (result) {
             EXPECT_EQ(result->winner, *c.winner);
+        }
     }
     const auto jester = Victory::Check(Alive({1}), true, false);
     EXPECT_TRUE(jester->Wins(*RoleRules::Find(21)));
