@@ -121,6 +121,8 @@ private:
     // Ends the match when a team has won; false when it goes on.
     bool CheckVictory(bool lynchedJester);
     std::optional<size_t> MafiaLeader() const;
+    // The first living mafia seat in the leaders' order that fits.
+    std::optional<size_t> FirstMafia(const std::function<bool(size_t seat)>& fits) const;
     void SendTargets(size_t seat);
     bool ValidNightTarget(size_t seat, size_t target) const;
     void Die(size_t seat);

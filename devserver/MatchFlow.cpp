@@ -163,12 +163,16 @@ void Match::BotsTurn(int32_t phase) {
     }
 }
 
-std::optional<size_t> Match::MafiaLeader() const {
+std::optional<size_t> Match::FirstMafia(const std::function<bool(size_t seat)>& fits) const {
     for (const int32_t id : RoleRules::MafiaLeaders())
         for (size_t i = 0; i < m_seats.size(); ++i)
-            if (m_seats[i].alive && m_seats[i].role->id == id)
+            if (m_seats[i].alive && m_seats[i].role->id == id && fits(i))
                 return i;
     return std::nullopt;
+}
+
+std::optional<size_t> Match::MafiaLeader() const {
+    return FirstMafia([](size_t) { return true; });
 }
 
 bool Match::ValidNightTarget(size_t seat, size_t target) const {
@@ -231,6 +235,12 @@ void Match::ResolveNight() {
     NightPlan plan;
     plan.prisoner = m_prisoner;
     plan.mafiaLeader = MafiaLeader();
+    // A leader who chose nobody leaves the kill to the first killer of the mafia who did.
+    if (plan.mafiaLeader && !m_seats[*plan.mafiaLeader].nightTarget)
+        plan.mafiaLeader = FirstMafia([&](size_t i) {
+                               return m_seats[i].role->action == NightAction::Kill &&
+                                      m_seats[i].nightTarget && m_prisoner != i;
+                           }).value_or(*plan.mafiaLeader);
     std::vector<std::string> names;
     for (const Seat& seat : m_seats) {
         plan.seats.push_back({seat.role, seat.alive, seat.nightTarget, seat.guessedRole, seat.deathNote});
