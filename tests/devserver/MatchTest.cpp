@@ -216,6 +216,62 @@ TEST_F(MatchTest, ARejoinInTheJudgementReplaysTheAccusation) {
     EXPECT_GT(accusation - stored.rbegin(), phase - stored.rbegin());
 }
 
+TEST_F(MatchTest, TheInterrogatorJailsByDayAndExecutesByNightWithItsDeathNote) {
+    MatchSettings settings = TestSpeed();
+    settings.SetSeconds(Phase::kTalk, 1000); // time for the client's choices
+    settings.SetSeconds(Phase::kNight, 1000);
+    // The first seed whose deal seats the client as the interrogator.
+    std::unique_ptr<TestWsClient> client;
+    std::string myId;
+    for (uint32_t seed = 1; seed < 100 && !client; ++seed) {
+        Start(seed, settings);
+        auto joined = Enter("g", userId);
+        const auto lines = joined->ReceiveThrough("Role");
+        ASSERT_FALSE(lines.empty());
+        if (lines.back() == Join("Role", {"5"})) {
+            client = std::move(joined);
+            myId = ItemsOf(lines[lines.size() - 2]).at(1);
+        } else {
+            joined.reset();
+            server.reset();
+        }
+    }
+    ASSERT_TRUE(client) << "no seed below 100 deals the interrogator to the client";
+    const std::string prisoner = myId == "1" ? "2" : "1";
+    client->Send(Join("SetDeathNote", {"تو آخرین نفر بودی"}));
+    ASSERT_FALSE(ReceiveThroughLine(*client, Join("PhaseChanged", {"3", "1000"})).empty());
+    client->Send(Join("SetNightTarget", {prisoner})); // not by day
+    client->Send(Join("SetDayTarget", {myId}));       // not oneself
+    client->Send(Join("SetDayTarget", {prisoner}));
+    const auto jail = client->ReceiveThrough("Checks2");
+    ASSERT_FALSE(jail.empty());
+    for (const auto& record : net::MessageLine(jail.back()).Records())
+        EXPECT_EQ(record.Value(1), record.Value(0) == prisoner ? "1" : "0");
+
+    const auto night = client->ReceiveThrough("PossibleTargets");
+    ASSERT_FALSE(night.empty());
+    for (const auto& record : net::MessageLine(night.back()).Records())
+        EXPECT_EQ(record.Value(1), record.Value(0) == prisoner ? "1" : "0") << "only the prisoner";
+    client->Send(Join("SetNightTarget", {prisoner}));
+    const auto chosen = client->ReceiveThrough("Checks1");
+    ASSERT_FALSE(chosen.empty());
+    for (const auto& record : net::MessageLine(chosen.back()).Records())
+        EXPECT_EQ(record.Value(1), record.Value(0) == prisoner ? "1" : "0");
+
+    const auto morning = client->ReceiveThrough("LastNightDeadInfo");
+    ASSERT_FALSE(morning.empty());
+    bool executed = false;
+    for (const auto& record : net::MessageLine(morning.back()).Records())
+        if (record.Value(0) == prisoner) {
+            executed = true;
+            EXPECT_EQ(record.Value(3), "تو آخرین نفر بودی");
+            EXPECT_EQ(record.Value(4), "5");
+        }
+    EXPECT_TRUE(executed);
+    EXPECT_TRUE(log.Has("refused SetNightTarget: a night target out of the night"));
+    EXPECT_TRUE(log.Has("refused SetDayTarget: a prisoner who cannot be jailed"));
+}
+
 TEST_F(MatchTest, BadLinesAreRefusedAndLoggedAndTheMatchGoesOnForTheOthers) {
     MatchSettings settings = TestSpeed();
     settings.seats = 2;
