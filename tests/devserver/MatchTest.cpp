@@ -72,6 +72,21 @@ protected:
         return client;
     }
 
+    // The first seed whose deal seats the client in role, joined; its player id.
+    std::pair<std::unique_ptr<TestWsClient>, std::string> JoinAs(int32_t role,
+                                                                 const MatchSettings& settings) {
+        for (uint32_t seed = 1; seed < 100; ++seed) {
+            Start(seed, settings);
+            auto joined = Enter("g", userId);
+            const auto lines = joined->ReceiveThrough("Role");
+            if (lines.size() >= 2 && lines.back() == Join("Role", {std::to_string(role)}))
+                return {std::move(joined), ItemsOf(lines[lines.size() - 2]).at(1)};
+            joined.reset();
+            server.reset();
+        }
+        return {};
+    }
+
     LogLines log;
     std::unique_ptr<DevServer> server;
     std::string userId;
@@ -220,22 +235,7 @@ TEST_F(MatchTest, TheInterrogatorJailsByDayAndExecutesByNightWithItsDeathNote) {
     MatchSettings settings = TestSpeed();
     settings.SetSeconds(Phase::kTalk, 1000); // time for the client's choices
     settings.SetSeconds(Phase::kNight, 1000);
-    // The first seed whose deal seats the client as the interrogator.
-    std::unique_ptr<TestWsClient> client;
-    std::string myId;
-    for (uint32_t seed = 1; seed < 100 && !client; ++seed) {
-        Start(seed, settings);
-        auto joined = Enter("g", userId);
-        const auto lines = joined->ReceiveThrough("Role");
-        ASSERT_FALSE(lines.empty());
-        if (lines.back() == Join("Role", {"5"})) {
-            client = std::move(joined);
-            myId = ItemsOf(lines[lines.size() - 2]).at(1);
-        } else {
-            joined.reset();
-            server.reset();
-        }
-    }
+    auto [client, myId] = JoinAs(RoleRules::kInterrogator, settings);
     ASSERT_TRUE(client) << "no seed below 100 deals the interrogator to the client";
     const std::string prisoner = myId == "1" ? "2" : "1";
     client->Send(Join("SetDeathNote", {"تو آخرین نفر بودی"}));
@@ -270,6 +270,61 @@ TEST_F(MatchTest, TheInterrogatorJailsByDayAndExecutesByNightWithItsDeathNote) {
     EXPECT_TRUE(executed);
     EXPECT_TRUE(log.Has("refused SetNightTarget: a night target out of the night"));
     EXPECT_TRUE(log.Has("refused SetDayTarget: a prisoner who cannot be jailed"));
+}
+
+TEST_F(MatchTest, TheNamePhaseTakesAFreeNameAndSeatsItForEveryone) {
+    MatchSettings settings = TestSpeed();
+    settings.SetSeconds(Phase::kName, 1000);
+    Start(3, settings);
+    auto client = Enter("g", userId);
+    ASSERT_FALSE(ReceiveThroughLine(*client, Join("PhaseChanged", {"1", "1000"})).empty());
+    struct Case {
+        std::string name;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"", "نام باید بین ۱ تا ۱۶ حرف باشد."},
+        {std::string(17, 'n'), "نام باید بین ۱ تا ۱۶ حرف باشد."},
+        {"آرش", "این نام گرفته شده است."},
+        {"  نیما  ", "نام شما: نیما"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client->Send(Join("SetName", {c.name}));
+        const auto answer = client->ReceiveThrough("SetNameLog");
+        ASSERT_FALSE(answer.empty());
+        EXPECT_EQ(answer.back(), Join("SetNameLog", {c.answer}));
+    }
+    const auto role = client->ReceiveThrough("InfoList");
+    ASSERT_FALSE(role.empty());
+    EXPECT_THAT(role, Contains(Join("PhaseChanged", {"2", "6"})));
+    bool seated = false;
+    for (const auto& record : net::MessageLine(role.back()).Records())
+        seated = seated || record.Value(1) == "نیما";
+    EXPECT_TRUE(seated) << "the chosen name is in the seating of the role reveal";
+    client->Send(Join("SetName", {"دیگر"}));
+    client->Send("Ping");
+    client->ReceiveThrough("Pong");
+    EXPECT_TRUE(log.Has("refused SetName: names are chosen in the name phase only"));
+}
+
+TEST_F(MatchTest, TheMayorRevealsOnceByDay) {
+    MatchSettings settings = TestSpeed();
+    settings.SetSeconds(Phase::kTalk, 1000);
+    auto [client, myId] = JoinAs(RoleRules::kMayor, settings);
+    ASSERT_TRUE(client) << "no seed below 100 deals the mayor to the client";
+    client->Send("RevealMayor"); // not in the name phase
+    ASSERT_FALSE(ReceiveThroughLine(*client, Join("PhaseChanged", {"3", "1000"})).empty());
+    client->Send("RevealMayor");
+    const auto revealed = client->ReceiveThrough("MayorRevealed");
+    ASSERT_FALSE(revealed.empty());
+    const auto told = client->ReceiveThrough("ServerMSG");
+    ASSERT_FALSE(told.empty());
+    EXPECT_THAT(told.back(), ::testing::HasSubstr("Dara"));
+    client->Send("RevealMayor");
+    client->Send("Ping");
+    client->ReceiveThrough("Pong");
+    EXPECT_TRUE(log.Has("refused RevealMayor: a reveal by a player who is not a hidden living mayor by day"));
 }
 
 TEST_F(MatchTest, BadLinesAreRefusedAndLoggedAndTheMatchGoesOnForTheOthers) {
