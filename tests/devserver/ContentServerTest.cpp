@@ -37,18 +37,27 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class ContentServerTest : public ::testing::TestWithParam<bool> {};
+class ContentServerTest : public ::testing::TestWithParam<bool> {
+protected:
+    // Quiet options, with tls as the parameter says and the data folder the certificate goes to.
+    DevServerOptions Options() const {
+        auto options = QuietOptions();
+        options.tls = GetParam();
+        options.dataDir = data.path();
+        return options;
+    }
+    std::string CaFile() const { return GetParam() ? (data / "ca.pem").string() : ""; }
+
+    TempDir data;
+};
 
 TEST_P(ContentServerTest, StartupRecordDecryptsIntoNineFieldsThatPointAtTheMenuServer) {
     const bool tls = GetParam();
-    TempDir data;
-    auto options = QuietOptions();
-    options.tls = tls;
-    options.dataDir = data.path();
+    auto options = Options();
     options.socketPassword = "socket-pw";
     auto server = StartServer(options);
     ASSERT_TRUE(server);
-    const std::string caFile = tls ? (data / "ca.pem").string() : "";
+    const std::string caFile = CaFile();
     const std::string menu = tls ? "wss://localhost:" + std::to_string(server->MenuPort())
                                  : "ws://127.0.0.1:" + std::to_string(server->MenuPort());
     EXPECT_EQ(server->MenuUrl(), menu);
@@ -79,16 +88,12 @@ TEST_P(ContentServerTest, StartupRecordDecryptsIntoNineFieldsThatPointAtTheMenuS
 }
 
 TEST_P(ContentServerTest, SponsorListNamesTheRoleGuideThatIsServed) {
-    const bool tls = GetParam();
-    TempDir data;
-    auto options = QuietOptions();
-    options.tls = tls;
-    options.dataDir = data.path();
+    auto options = Options();
     options.startupPassword = "another";
     options.contentDir = DevServerOptions::DefaultContentDir();
     auto server = StartServer(options);
     ASSERT_TRUE(server);
-    const std::string caFile = tls ? (data / "ca.pem").string() : "";
+    const std::string caFile = CaFile();
 
     const HttpResponse list = Fetch(server->BaseUrl() + "/morvik/SponserFiles/SponsersList.php", caFile);
     ASSERT_TRUE(list.ok()) << list.error;
@@ -123,16 +128,12 @@ void CollectFiles(const nlohmann::json& node, std::vector<std::pair<std::string,
 }
 
 TEST_P(ContentServerTest, CataloguesNameThisServerAndEveryFileTheyNameIsServedAtItsSize) {
-    const bool tls = GetParam();
-    TempDir data;
-    auto options = QuietOptions();
-    options.tls = tls;
-    options.dataDir = data.path();
+    auto options = Options();
     options.contentDir = DevServerOptions::DefaultContentDir();
     options.artDir = DevServerOptions::DefaultArtDir();
     auto server = StartServer(options);
     ASSERT_TRUE(server);
-    const std::string caFile = tls ? (data / "ca.pem").string() : "";
+    const std::string caFile = CaFile();
 
     struct Case {
         std::string path;

@@ -53,6 +53,13 @@ Played PlayOut(TestWsClient& client, const std::function<void(const std::string&
     return played;
 }
 
+// A list of player ids with on/off flags ("PossibleTargets", "Checks1", "Checks2"): on for id alone.
+void ExpectOnlyOn(const std::string& line, const std::string& id) {
+    SCOPED_TRACE(net::CommandOf(line));
+    for (const auto& record : net::MessageLine(line).Records())
+        EXPECT_EQ(record.Value(1), record.Value(0) == id ? "1" : "0") << record.Value(0);
+}
+
 class MatchTest : public ::testing::Test {
 protected:
     void Start(uint32_t seed, MatchSettings settings = TestSpeed()) {
@@ -245,18 +252,15 @@ TEST_F(MatchTest, TheInterrogatorJailsByDayAndExecutesByNightWithItsDeathNote) {
     client->Send(Join("SetDayTarget", {prisoner}));
     const auto jail = client->ReceiveThrough("Checks2");
     ASSERT_FALSE(jail.empty());
-    for (const auto& record : net::MessageLine(jail.back()).Records())
-        EXPECT_EQ(record.Value(1), record.Value(0) == prisoner ? "1" : "0");
+    ExpectOnlyOn(jail.back(), prisoner);
 
     const auto night = client->ReceiveThrough("PossibleTargets");
     ASSERT_FALSE(night.empty());
-    for (const auto& record : net::MessageLine(night.back()).Records())
-        EXPECT_EQ(record.Value(1), record.Value(0) == prisoner ? "1" : "0") << "only the prisoner";
+    ExpectOnlyOn(night.back(), prisoner);
     client->Send(Join("SetNightTarget", {prisoner}));
     const auto chosen = client->ReceiveThrough("Checks1");
     ASSERT_FALSE(chosen.empty());
-    for (const auto& record : net::MessageLine(chosen.back()).Records())
-        EXPECT_EQ(record.Value(1), record.Value(0) == prisoner ? "1" : "0");
+    ExpectOnlyOn(chosen.back(), prisoner);
 
     const auto morning = client->ReceiveThrough("LastNightDeadInfo");
     ASSERT_FALSE(morning.empty());
