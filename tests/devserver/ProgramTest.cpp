@@ -1,5 +1,6 @@
 // The morvik-devserver program as a child process: its JSON line, its answers, SIGTERM, bad options.
 #include "devserver/DevServerOptions.h"
+#include "net/MessageLine.h"
 #include "tests/devserver/TestWsClient.h"
 #include "tests/support/TempDir.h"
 
@@ -177,6 +178,26 @@ TEST(DevServerProgramTest, WithTlsWritesTheCertificateAndServesWss) {
     const auto status = child.Wait(kWait);
     ASSERT_TRUE(status);
     EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+// --seed and --speed reach the matches: a whole match at a thousandth of the speed, played the same twice.
+TEST(DevServerProgramTest, ASeedAndASpeedReplayAQuickMatch) {
+    std::vector<std::vector<std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        Child child({"--seed", "11", "--speed", "0.001", "--seats", "1"});
+        ASSERT_TRUE(child.Started());
+        const auto line = child.ReadLine(kWait);
+        ASSERT_TRUE(line) << child.ReadAllErrors(100ms);
+        const auto ports = nlohmann::json::parse(*line, nullptr, false);
+        ASSERT_TRUE(ports.is_object() && ports.contains("game")) << *line;
+        TestWsClient game(ports["game"].get<uint16_t>(), DevServerOptions{}.socketPassword);
+        game.Send(net::Join("Connect2Game", {"77", "g"}));
+        runs.push_back(game.ReceiveThrough("ExitGame"));
+        ASSERT_FALSE(runs.back().empty()) << "the match runs to its end";
+        child.Signal(SIGTERM);
+        ASSERT_TRUE(child.Wait(kWait));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST(DevServerProgramTest, BadOptionsExitNonZeroWithOneLine) {
