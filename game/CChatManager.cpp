@@ -248,6 +248,8 @@ void CChatManager::ShowVoiceHelp(std::string_view trigger, const std::string& no
 
 void CChatManager::GameOver() {
     hasGameEnded = true;
+    if (auto* group = cv.Get())
+        group->SetInteractable(false);
 }
 
 void CChatManager::NewPhase() {
@@ -285,9 +287,9 @@ engine::Routine CChatManager::CoolDown() {
     chatCoolingDown = false;
 }
 
-void CChatManager::SendText(const std::string& text) {
+void CChatManager::SendText(const std::string& text, bool isText) {
     if (obj_whisper && obj_whisper->activeInHierarchy() && sendWhisper) {
-        sendWhisper(text, true);
+        sendWhisper(text, isText);
         return;
     }
     if (auto* link = Link())
@@ -312,7 +314,7 @@ void CChatManager::OnSendClicked() {
     const std::string text = FilterChatText(cleaned);
     if (text.empty())
         return;
-    SendText(text);
+    SendText(text, true);
     isTyping = false;
     SetSendLook("voice");
 }
@@ -326,7 +328,7 @@ engine::Routine CChatManager::EmojiPause() {
 
 void CChatManager::SendEmoji(int i) {
     if (canSendEmoji) {
-        SendText(":Emagix" + std::to_string(i));
+        SendText(":Emagix" + std::to_string(i), false);
         StartRoutine(EmojiPause());
         return;
     }

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RowPool.h"
 #include "engine/ui/ScrollRect.h"
@@ -75,6 +76,7 @@ public:
     engine::Handle<engine::ui::ScrollRect> ChatScrollRect;
     engine::Handle<engine::ui::InputField> ans;
     engine::Handle<engine::ui::Text> placeHolder;
+    engine::Handle<engine::ui::CanvasGroup> cv; // the chat controls
     engine::ui::RowPool obj_Chat;
     engine::ui::RowPool obj_EmojChat;
     engine::ui::RowPool obj_VoiceNormal;
@@ -182,7 +184,7 @@ private:
     void Trigger(engine::Handle<engine::Animator>& animator, std::string_view trigger);
     void ShowLine(const std::string& shown, const std::string& userID, engine::ui::RowPool& pool);
     void ScrollToEndUnlessReading(bool wasScrolling);
-    void SendText(const std::string& text);
+    void SendText(const std::string& text, bool isText);
     void OnVoiceSent();
     engine::Routine CoolDown();
     engine::Routine EmojiPause();

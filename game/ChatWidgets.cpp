@@ -49,6 +49,7 @@ ChatWidgets BindChat(engine::ui::LayoutBinder& binder) {
     ChatWidgets w;
     w.ChatBox = binder.Bind<GameObject>("ChatBox");
     w.Controls = binder.Bind<GameObject>("ChatBox/Controls");
+    w.cv = binder.Bind<engine::ui::CanvasGroup>("ChatBox/Controls");
     w.ChatScrollRect = binder.Bind<engine::ui::ScrollRect>("ChatBox/ChatScrollRect");
     w.tr_chats = binder.Bind<GameObject>(kList);
     w.obj_Chat = binder.Pool(InList("obj_Chat"));
@@ -93,6 +94,7 @@ void ChatWidgets::ApplyTo(CChatManager& chat) const {
     chat.obj_VoiceWhisper = obj_VoiceWhisper;
     chat.ans = Handle<engine::ui::InputField>(ans);
     chat.placeHolder = Handle<Text>(placeHolder);
+    chat.cv = Handle<engine::ui::CanvasGroup>(cv);
     chat.obj_deleteZone = Handle<GameObject>(obj_deleteZone);
     chat.obj_recordingBar = Handle<GameObject>(obj_recordingBar);
     chat.obj_voicePending = Handle<GameObject>(obj_voicePending);

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/RowPool.h"
@@ -26,6 +27,7 @@ inline constexpr int kChatEmojiButtons = 4;
 struct ChatWidgets {
     engine::GameObject* ChatBox = nullptr;
     engine::GameObject* Controls = nullptr;
+    engine::ui::CanvasGroup* cv = nullptr;
     engine::ui::ScrollRect* ChatScrollRect = nullptr;
     engine::GameObject* tr_chats = nullptr;
     engine::ui::RowPool obj_Chat, obj_EmojChat, obj_VoiceNormal, obj_VoiceDead, obj_VoiceWhisper;

@@ -143,4 +143,20 @@ TEST_F(ChatPanel, EmojiAreSentAsMsgAndTooSoonShowThePleaseWaitNotice) {
               (std::vector<std::string>{net::Join("Msg", {":Emagix2"}), net::Join("Msg", {":Emagix3"})}));
 }
 
+TEST_F(ChatPanel, SelectingTheFieldRaisesThePanelTheBackKeyLowersItAndTheEndStopsTheControls) {
+    const std::string field = std::string(test::kChatControls) + "/ans";
+    test::TypeInto(h, field, "x");
+    h.Step();
+    EXPECT_TRUE(Chat().isExpandedNow);
+    EXPECT_TRUE(Chat().isMovedUp);
+    test::PressBack(h);
+    test::PressBack(h);
+    EXPECT_FALSE(Chat().isExpandedNow);
+    EXPECT_FALSE(Chat().isMovedUp);
+    EXPECT_EQ(Chat().placeHolder->text(), "برای چت کردن کلیک کنید...");
+    EXPECT_EQ(Chat().ans->text(), "");
+    Chat().GameOver();
+    EXPECT_FALSE(Chat().cv->interactable());
+}
+
 } // namespace
