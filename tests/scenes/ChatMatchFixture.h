@@ -3,6 +3,7 @@
 // peer on loopback, on a clock that moves only when the test moves it, with a fixture microphone that
 // records a 440 Hz tone.
 
+#include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
 #include "engine/FixtureCaptureBackend.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -40,6 +42,15 @@ inline platform::PcmAudio Tone(double seconds, double hz = 440, int rate = 44100
     for (size_t i = 0; i < pcm.samples.size(); ++i)
         pcm.samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * hz * static_cast<double>(i) / rate));
     return pcm;
+}
+
+// Whether the trigger was set on the animator at some point.
+inline bool Triggered(engine::Animator* animator, std::string_view trigger) {
+    if (!animator)
+        return false;
+    const auto& record = animator->record();
+    return std::any_of(record.begin(), record.end(),
+                       [&](const auto& entry) { return entry.parameter == trigger && entry.value == "set"; });
 }
 
 struct ChatMatchFixture : ::testing::Test {

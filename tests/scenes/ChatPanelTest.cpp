@@ -8,6 +8,7 @@ namespace {
 
 using namespace morvik;
 using test::ChatMatchFixture;
+using test::Triggered;
 
 using ChatPanel = ChatMatchFixture;
 
@@ -145,6 +146,11 @@ TEST_F(ChatPanel, EmojiAreSentAsMsgAndTooSoonShowThePleaseWaitNotice) {
 
 TEST_F(ChatPanel, SelectingTheFieldRaisesThePanelTheBackKeyLowersItAndTheEndStopsTheControls) {
     const std::string field = std::string(test::kChatControls) + "/ans";
+    test::Click(h, "Canvas/Chat/ChatScreen/ChatBox/butt_chatArea");
+    EXPECT_TRUE(Chat().isExpandedNow);
+    EXPECT_FALSE(Chat().isMovedUp);
+    EXPECT_EQ(Chat().placeHolder->text(), "");
+    EXPECT_TRUE(Triggered(Chat().Anim_ChatBox.Get(), "chatup"));
     test::TypeInto(h, field, "x");
     h.Step();
     EXPECT_TRUE(Chat().isExpandedNow);
@@ -154,6 +160,7 @@ TEST_F(ChatPanel, SelectingTheFieldRaisesThePanelTheBackKeyLowersItAndTheEndStop
     EXPECT_FALSE(Chat().isExpandedNow);
     EXPECT_FALSE(Chat().isMovedUp);
     EXPECT_EQ(Chat().placeHolder->text(), "برای چت کردن کلیک کنید...");
+    EXPECT_TRUE(Triggered(Chat().anim_bb.Get(), "bbdown"));
     EXPECT_EQ(Chat().ans->text(), "");
     Chat().GameOver();
     EXPECT_FALSE(Chat().cv->interactable());

@@ -12,16 +12,9 @@ namespace {
 
 using namespace morvik;
 using test::ChatMatchFixture;
+using test::Triggered;
 
 using ChatVoice = ChatMatchFixture;
-
-bool Triggered(engine::Animator* animator, std::string_view trigger) {
-    if (!animator)
-        return false;
-    const auto& record = animator->record();
-    return std::any_of(record.begin(), record.end(),
-                       [&](const auto& entry) { return entry.parameter == trigger && entry.value == "set"; });
-}
 
 std::string VoiceOf(double seconds) {
     auto encoded = game::ChatWorker::EncodeNow(test::Tone(seconds, 660));
