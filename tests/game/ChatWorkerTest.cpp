@@ -2,11 +2,11 @@
 #include "game/ChatWorker.h"
 
 #include "engine/MainThread.h"
+#include "tests/engine/AudioTestSupport.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -15,11 +15,7 @@ using namespace morvik;
 using game::ChatWorker;
 
 platform::PcmAudio Tone(double seconds) {
-    platform::PcmAudio pcm{44100, 1, {}};
-    pcm.samples.resize(static_cast<size_t>(seconds * 44100));
-    for (size_t i = 0; i < pcm.samples.size(); ++i)
-        pcm.samples[i] = 0.4f * static_cast<float>(std::sin(2 * M_PI * 500 * static_cast<double>(i) / 44100));
-    return pcm;
+    return test::SinePcm(500, seconds, 44100, 1, 0.4);
 }
 
 TEST(ChatWorker, ATakeComesBackAsBase64Mp3OfItsLengthOnTheMainThread) {

@@ -17,6 +17,7 @@
 #include "net/MessageLine.h"
 #include "platform/AudioCodec.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/engine/AudioTestSupport.h"
 #include "tests/net/GamePeer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempDir.h"
@@ -35,14 +36,6 @@ namespace morvik::test {
 inline constexpr std::string_view kChatList =
     "Canvas/Chat/ChatScreen/ChatBox/ChatScrollRect/Viewport/Content";
 inline constexpr std::string_view kChatControls = "Canvas/Chat/ChatScreen/ChatBox/Controls";
-
-inline platform::PcmAudio Tone(double seconds, double hz = 440, int rate = 44100) {
-    platform::PcmAudio pcm{rate, 1, {}};
-    pcm.samples.resize(static_cast<size_t>(seconds * rate));
-    for (size_t i = 0; i < pcm.samples.size(); ++i)
-        pcm.samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * hz * static_cast<double>(i) / rate));
-    return pcm;
-}
 
 // Whether the trigger was set on the animator at some point.
 inline bool Triggered(engine::Animator* animator, std::string_view trigger) {
@@ -64,7 +57,7 @@ struct ChatMatchFixture : ::testing::Test {
         auto handler = std::make_unique<GamePeer>(*server, "pw");
         peer = handler.get();
         server->SetHandler(std::move(handler));
-        const auto wav = platform::AudioCodec::EncodeWav(Tone(1.0));
+        const auto wav = platform::AudioCodec::EncodeWav(SinePcm(440, 1.0));
         microphoneFile = dir.Write("tone.wav", std::string(wav.begin(), wav.end()));
         engine::AudioSystem::Get().UseCapture(
             std::make_unique<engine::FixtureCaptureBackend>(microphoneFile));

@@ -17,7 +17,7 @@ using test::Triggered;
 using ChatVoice = ChatMatchFixture;
 
 std::string VoiceOf(double seconds) {
-    auto encoded = game::ChatWorker::EncodeNow(test::Tone(seconds, 660));
+    auto encoded = game::ChatWorker::EncodeNow(test::SinePcm(660, seconds));
     EXPECT_TRUE(encoded) << encoded.error();
     return encoded ? *encoded : std::string();
 }
