@@ -164,7 +164,8 @@ void AudioRenderer::MixVoiceLocked(Voice& voice, std::span<float> out) {
     const size_t clipFrames = pcm.frames();
     const size_t frames = out.size() / static_cast<size_t>(m_channels);
     const int64_t rate = m_sampleRate;
-    const int64_t step = pcm.sampleRate;
+    const int64_t step =
+        std::max<int64_t>(1, std::llround(pcm.sampleRate * static_cast<double>(voice.settings.pitch)));
     const int64_t end = static_cast<int64_t>(clipFrames) * rate;
     const bool loop = voice.settings.loop;
     const float gain = voice.settings.mute ? 0.0f

@@ -1,9 +1,9 @@
 #pragma once
 // AudioRenderer: the mixer that sums the playing sources into the device's float frames. Each source
 // has at most one voice, keyed by the source's component id: the clip (by id), its position, volume,
-// mute, loop, pause and mixer group. Gain is volume x group gain x master volume; clips at another
-// rate are resampled linearly, mono clips go to every output channel. The last FrequencyBands::kWindow
-// output samples (mixed down to mono) are kept for the spectrum display.
+// mute, loop, pause, playback rate and mixer group. Gain is volume x group gain x master volume; clips at
+// another rate are resampled linearly, mono clips go to every output channel. The last
+// FrequencyBands::kWindow output samples (mixed down to mono) are kept for the spectrum display.
 //
 // Threads: Mix runs on the device's thread (SDL's audio thread, or the main thread for the null
 // device) and holds the audio lock for the block it renders; it never allocates. Every other method
@@ -30,6 +30,7 @@ public:
         bool mute = false;
         bool loop = false;
         std::string group;
+        float pitch = 1; // playback rate: 2 plays twice as fast and an octave higher
     };
     struct VoiceState {
         bool active = false; // started and not yet stopped or run to its end; may be paused

@@ -14,8 +14,8 @@ namespace morvik::engine {
 namespace {
 
 AudioRenderer::VoiceSettings SettingsOf(uint64_t clipId, float volume, bool mute, bool loop,
-                                        const std::string& group) {
-    return AudioRenderer::VoiceSettings{clipId, volume, mute, loop, group};
+                                        const std::string& group, float pitch) {
+    return AudioRenderer::VoiceSettings{clipId, volume, mute, loop, group, pitch};
 }
 
 } // namespace
@@ -43,6 +43,11 @@ void AudioSource::SetVolume(float volume) {
     PushSettings();
 }
 
+void AudioSource::SetPitch(float pitch) {
+    m_pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+    PushSettings();
+}
+
 void AudioSource::SetMute(bool mute) {
     m_mute = mute;
     PushSettings();
@@ -56,7 +61,7 @@ void AudioSource::SetOutputAudioMixerGroup(std::string group) {
 void AudioSource::PushSettings() {
     assert(MainThread::IsMainThread());
     if (auto* audio = AudioSystem::IfExists())
-        audio->renderer().Configure(id(), SettingsOf(m_clipId, m_volume, m_mute, m_loop, m_group));
+        audio->renderer().Configure(id(), SettingsOf(m_clipId, m_volume, m_mute, m_loop, m_group, m_pitch));
 }
 
 void AudioSource::StopVoice() {
@@ -79,7 +84,7 @@ void AudioSource::Play() {
         renderer.SetPaused(id(), false);
         return;
     }
-    renderer.Play(id(), SettingsOf(m_clipId, m_volume, m_mute, m_loop, m_group));
+    renderer.Play(id(), SettingsOf(m_clipId, m_volume, m_mute, m_loop, m_group, m_pitch));
 }
 
 void AudioSource::Pause() {

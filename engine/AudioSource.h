@@ -6,7 +6,8 @@
 // `time` is the position in seconds. With playOnAwake the source plays each time it is enabled; a
 // source enabled before it had a clip (a scene builder adds the component, then sets the clip) plays
 // at its Start instead, unless Play or Stop was called meanwhile. Disabling or destroying it stops it. Pitch
-// is always 1. Settings take effect at once, on the next block the mixer renders.
+// is the playback rate (speed and pitch together), as a resampling rate. Settings take effect at once, on the
+// next block the mixer renders.
 //
 // The clip is held by id (see AudioClip), so a destroyed clip reads as null and stops playing.
 // Main thread only; playback itself is the AudioRenderer's.
@@ -31,7 +32,11 @@ public:
     float volume() const { return m_volume; }
     // Clamped to 0..1.
     void SetVolume(float volume);
-    float pitch() const { return 1.0f; }
+    // Playback rate, clamped to kMinPitch..kMaxPitch; not a number reads as 1.
+    float pitch() const { return m_pitch; }
+    void SetPitch(float pitch);
+    static constexpr float kMinPitch = 0.1f;
+    static constexpr float kMaxPitch = 4.0f;
     bool mute() const { return m_mute; }
     void SetMute(bool mute);
     bool playOnAwake() const { return m_playOnAwake; }
@@ -63,6 +68,7 @@ private:
     uint64_t m_clipId = 0;
     bool m_loop = false;
     float m_volume = 1;
+    float m_pitch = 1;
     bool m_mute = false;
     bool m_playOnAwake = true;
     bool m_autoPlayPending = false;

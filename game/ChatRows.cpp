@@ -62,7 +62,7 @@ void OnVoiceParameters(CSvLink&, const MessageLine& line) {
     chat.txt_voiceMinError = "براي فرستادن پيام صوتي، " + line.Item(2) + " ثانيه دکمه را نگه داريد.";
     chat.txt_voiceLimitError = "تنها " + line.Item(4) + " پیام صوتی میتوانید در هر فاز بفرستید!";
     chat.isVoiceEnabled = enabled;
-    chat.sendButtonTrigger = enabled ? "voice" : "chat";
+    chat.SetSendLook(enabled ? "voice" : "chat");
     chat.voiceCountLimit = line.Int(4);
     chat.SetPitch(static_cast<float>(line.Int(5)) / 100.0f);
 }

@@ -4,7 +4,9 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
+#include "game/CChatManager.h"
 #include "game/CUIHandler.h"
+#include "game/ChatWidgets.h"
 #include "game/GameDispatch.h"
 #include "game/MatchManagers.h"
 #include "net/CSvLink.h"
@@ -65,6 +67,11 @@ void BuildMatchScene(engine::Scene& scene) {
     cloud.SetColor(kCloudColour);
     AddHidden(cloud.gameObject());
 
+    // The chat panel, over the village and under the panels below.
+    auto& chatRect = AddRect(root, "Chat", {});
+    chatRect.SetAnchors({0, 0}, {1, 1});
+    GameObject& chatPanel = chatRect.gameObject();
+
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});
     lost.SetColor(kPanelColour);
@@ -90,6 +97,7 @@ void BuildMatchScene(engine::Scene& scene) {
     seams.managers = Handle<GameObject>(managers);
     auto& dispatch = linkObject.AddComponent<game::GameDispatch>();
     seams.dispatch = Handle<game::GameDispatch>(dispatch);
+    game::LoadChat(chatPanel, *managers.GetComponent<game::CChatManager>());
 
     // The list rows' buttons reach the game server through this scene's link.
     auto& rows = linkObject.AddComponent<MatchRowTarget>();

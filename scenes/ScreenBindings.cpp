@@ -1,5 +1,6 @@
 #include "scenes/ScreenBindings.h"
 
+#include "game/ChatWidgets.h"
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
@@ -15,6 +16,7 @@ constexpr std::array kBindings = {
     ScreenBinding{kMenuButtonsScreen, [](engine::ui::LayoutBinder& binder) { BindMenuButtons(binder); }},
     ScreenBinding{menu::kMenuShellScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
+    ScreenBinding{game::kChatScreen, [](engine::ui::LayoutBinder& binder) { game::BindChat(binder); }},
 };
 
 } // namespace

@@ -10,18 +10,40 @@ namespace morvik::engine::ui {
 
 RowPool::RowPool(LayoutTree& tree, GameObject& rowTemplate) : m_tree(tree), m_template(rowTemplate) {}
 
+namespace {
+
+const LayoutNode* TemplateNode(LayoutTree* tree, GameObject* rowTemplate) {
+    if (!tree || !rowTemplate || !rowTemplate->parent())
+        return nullptr;
+    const LayoutNode* node = tree->NodeOf(*rowTemplate);
+    if (!node)
+        Log::Error("Layout: " + tree->source() + ": \"" + rowTemplate->Path() +
+                   "\" is not a node of the file");
+    return node;
+}
+
+} // namespace
+
+GameObject* RowPool::Append() {
+    LayoutTree* tree = m_tree.Get();
+    GameObject* rowTemplate = m_template.Get();
+    const LayoutNode* node = TemplateNode(tree, rowTemplate);
+    if (!node)
+        return nullptr;
+    GameObject& row = tree->Instantiate(*node, *rowTemplate->parent());
+    row.SetName(node->name + "_" + std::to_string(m_appended++));
+    row.SetSiblingIndex(rowTemplate->parent()->childCount() - 1);
+    row.SetActive(true);
+    return &row;
+}
+
 std::vector<GameObject*> RowPool::Show(size_t count) {
     std::vector<GameObject*> shown;
     LayoutTree* tree = m_tree.Get();
     GameObject* rowTemplate = m_template.Get();
-    if (!tree || !rowTemplate || !rowTemplate->parent())
+    const LayoutNode* node = TemplateNode(tree, rowTemplate);
+    if (!node)
         return shown;
-    const LayoutNode* node = tree->NodeOf(*rowTemplate);
-    if (!node) {
-        Log::Error("Layout: " + tree->source() + ": \"" + rowTemplate->Path() +
-                   "\" is not a node of the file");
-        return shown;
-    }
     // Rows destroyed by someone else are made again.
     std::erase_if(m_rows, [](const Handle<GameObject>& row) { return !row; });
     for (const auto& row : m_rows)

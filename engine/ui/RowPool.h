@@ -25,6 +25,10 @@ public:
     // The shown rows, in order; empty when the template or its tree is gone.
     std::vector<GameObject*> Show(size_t count);
     void HideAll() { Show(0); }
+    // One more row, shown, as the last child of the template's parent: for a list that only grows (a
+    // chat), whose rows keep their state and their order among the rows of other templates. Show
+    // leaves these rows alone. Null when the template or its tree is gone.
+    GameObject* Append();
     // Rows made so far, shown or not.
     size_t size() const { return m_rows.size(); }
 
@@ -32,6 +36,7 @@ private:
     Handle<LayoutTree> m_tree;
     Handle<GameObject> m_template;
     std::vector<Handle<GameObject>> m_rows;
+    size_t m_appended = 0;
 };
 
 } // namespace morvik::engine::ui

@@ -107,3 +107,24 @@ TEST_F(RowPoolTest, APoolWithoutItsTemplateShowsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RowPoolTest, AppendedRowsGoLastInArrivalOrderAndShowLeavesThemAlone) {
+    LayoutBinder binder(*tree);
+    RowPool footers = binder.Pool("List/txt_footer");
+    (void)binder.Finish();
+    GameObject* first = pool.Append();
+    GameObject* second = footers.Append();
+    GameObject* third = pool.Append();
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(Children(),
+              (std::vector<std::string>{"txt_footer", "row_friend_0", "txt_footer_0", "row_friend_1"}))
+        << "rows of two templates keep the order they were added in";
+    first->SetName("7");
+    pool.Show(0);
+    EXPECT_TRUE(first->activeSelf()) << "Show hides only its own rows";
+    EXPECT_EQ(pool.size(), 0u);
+}
+
+} // namespace

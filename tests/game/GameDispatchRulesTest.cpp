@@ -241,7 +241,7 @@ TEST_F(GameDispatchRules, AFailingMessageKeepsWhatItsHandlerDidBeforeTheFault) {
     Deliver({Line({"VoiceParameters", "1", "3", "60", "5", "high"})});
     EXPECT_TRUE(Chat().isVoiceEnabled);
     EXPECT_EQ(Chat().voiceCountLimit, 5);
-    EXPECT_FLOAT_EQ(Chat().pitch, 1.0f);
+    EXPECT_FLOAT_EQ(Chat().voicePitch, 1.0f);
 
     EXPECT_EQ(ReportedCommands(3),
               (std::vector<std::string>{"PhaseChanged", "LastNightDeadInfo", "VoiceParameters"}));
@@ -375,7 +375,7 @@ TEST_F(GameDispatchRules, VoiceParametersAndVoiceLines) {
     EXPECT_EQ(chat.minimumVoiceLength, 3);
     EXPECT_EQ(chat.duration, 60);
     EXPECT_EQ(chat.voiceCountLimit, 5);
-    EXPECT_FLOAT_EQ(chat.pitch, 1.2f);
+    EXPECT_FLOAT_EQ(chat.voicePitch, 1.2f);
     EXPECT_EQ(chat.txt_voiceMinError, "براي فرستادن پيام صوتي، 3 ثانيه دکمه را نگه داريد.");
     EXPECT_EQ(chat.txt_voiceLimitError, "تنها 5 پیام صوتی میتوانید در هر فاز بفرستید!");
     ASSERT_EQ(chat.voices.size(), 1u);
