@@ -1,10 +1,14 @@
 #pragma once
-// CUIHandler: the match screen's state as the game link fills it: this player's id and role, the target
-// and vote lists, the dead players' wills, the profile and end-of-match records. Calls that only show or
-// start something on the screen are counted, the last one kept. The panels the scene has built
-// (lost connection, cloud, start with bots) are the scene's seams', not this stand-in's.
+// CUIHandler: the match screen: the top bar's phase title and count-downs, the name and role panels, the
+// tip panel and the start overlays, with the screen's state as the game link fills it: this player's id
+// and role, the target and vote lists, the dead players' wills, the profile and end-of-match records.
+// Calls not yet drawn are counted, the last one kept.
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/MatchSeats.h"
 #include "game/RoleItem.h"
 #include "net/ProfileInfoLine.h"
@@ -12,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvik::game {
@@ -47,6 +52,44 @@ class CUIHandler final : public engine::Component {
 public:
     static inline CUIHandler* UIHandler = nullptr;
 
+    // The count-down's title of each phase id; ids outside the table have none.
+    static constexpr std::array<std::string_view, 15> phaseTitles = {
+        "lobby",   "name",  "role",           "گفت و گو", "شب",     "رای گیری", "دفاع", "قضاوت",
+        "حرف آخر", "پایان", "changing phase", "آشنایی",   "رفتگان", "",         ""};
+    static std::string_view PhaseTitle(int32_t phase);
+
+    // ---- Top bar ----
+    engine::Handle<engine::ui::Text> thePhase;
+    engine::Handle<engine::ui::Text> theTime;
+    engine::Handle<engine::ui::Text> thePhase_chat;
+    engine::Handle<engine::ui::Text> theTime_chat;
+
+    // ---- Panels ----
+    engine::Handle<engine::GameObject> obj_SetName;
+    engine::Handle<engine::Animator> an_SetName;
+    engine::Handle<engine::ui::Text> txt_SNCT;
+    engine::Handle<engine::ui::InputField> inp_name;
+    engine::Handle<engine::GameObject> obj_RoleReveal;
+    engine::Handle<engine::Animator> an_RoleReveal;
+    engine::Handle<engine::GameObject> obj_Cloud;
+    engine::Handle<engine::Animator> an_Cloud;
+    engine::Handle<engine::Animator> an_nightTarget;
+    engine::Handle<engine::Animator> an_nightTarget2;
+    engine::Handle<engine::GameObject> obj_StartingView;
+    engine::Handle<engine::GameObject> ctt_log;
+    engine::Handle<engine::GameObject> CTT_showDead;
+    engine::Handle<engine::GameObject> obj_Billboard;
+    engine::Handle<engine::GameObject> judgeObjects;
+
+    // ---- Tip panel ----
+    engine::Handle<engine::GameObject> obj_tuts;
+    engine::Handle<engine::Animator> anm_tuts;
+    engine::Handle<engine::ui::Text> txt_tuts;
+    int32_t num_tuts = 100;
+    int32_t shownTip = -1;
+    int32_t tipPresenter = 0;
+    bool isGameVirgin = true;
+
     // ---- Shown objects ----
     bool obj_scrollUsed = false;
     bool obj_Starting = true;
@@ -67,6 +110,19 @@ public:
     bool amIAlive = true;
     int32_t playerCount = 0;
     int32_t GPhase = 0;
+    int32_t target = -1;
+    int32_t jtarget = -1;
+    bool canIDeadUp = false;
+    bool isTwoTargetNight = false;
+    bool isLynchShown = false;
+    bool isJailCheckShown = false;
+    bool isMusicOn = true;
+    bool areNamesShown = false;
+    // The last judgement's counts, as the game server sent them.
+    int32_t innocentCount = 0;
+    int32_t guiltyCount = 0;
+    std::array<std::string, kMaxPlayers> rowNames;
+    std::array<int32_t, kMaxPlayers> rowIds{};
     int32_t neutRole = 0;
     float booster = 1;
     std::vector<int32_t> mafRoles, mafIds;
@@ -103,9 +159,52 @@ public:
         ++callCount;
     }
 
+    // Shows the phase's title and counts its seconds down on both time labels, a second a tick, until 0,
+    // a newer phase, or a newer count-down.
+    void HandleCountDown(int32_t phase, int32_t duration);
+    // The name panel's count-down, to 0 unless a newer one starts.
+    void SNCT(int32_t duration);
+    // Opens and closes the match's panels by name ("SETNAME_COME", "ROLLLE_GO", "CLOUD_GO", ...).
+    void SomeAnimationShit(std::string_view name);
+    void OpenTutorial(int32_t n);
+    void CloseTutorial();
+    void ToggleMusic();
+
+    void ResetNightTarget();
+    void ResetNightTarget2();
+    void DeactivateAllChecks();
+    void DeactivateAllVotes();
+    void HandleChecks(std::string_view mode);
+    void HandleBillboard(std::string_view mode);
+    void ResetJailChecks();
+    void HideJailChecks();
+    void EndOfTwoTargetNight();
+    void setupNames(const std::array<int32_t, kMaxPlayers>& ids,
+                    const std::array<std::string, kMaxPlayers>& names);
+    void ShowTheFuckingNames(int32_t close);
+    void CloseEm();
+    void Judge(int32_t vote);
+    // The start overlays: the starting panel's log and the dead players' view.
+    void ShowStartOverlays(bool shown);
+    void HideDeadOverlay();
+    void HideLog();
+
+    // What the top bar and the name panel show now.
+    std::string ShownTitle() const;
+    std::string ShownTime() const;
+
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    engine::Routine CountDown(int32_t phase, int32_t duration, uint64_t generation);
+    engine::Routine NameCountDown(int32_t duration, uint64_t generation);
+    void ShowTime(int32_t seconds);
+
+    uint64_t m_countDownGeneration = 0;
+    uint64_t m_nameCountDownGeneration = 0;
 };
 
 } // namespace morvik::game

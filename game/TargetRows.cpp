@@ -104,14 +104,23 @@ void OnVoteMSG(CSvLink&, const MessageLine& line) {
 void OnJudgmentResult(CSvLink& link, const MessageLine& line) {
     const auto& innos = line.Item(1);
     const auto& guilts = line.Item(2);
+    // The verdict is decided on these numbers, never on a label's text.
+    const int32_t innocent = line.Int(1);
+    const int32_t guilty = line.Int(2);
     auto& ui = UI();
     auto& chat = Chat();
     auto& gm = GM();
-    ui.Call("HandleBillboard(RESULT)");
+    ui.HandleBillboard("RESULT");
     chat.AddMessege(innos + " رای بیگناه", "", "INNO");
     ui.txt_innos = innos;
     chat.AddMessege(guilts + " رای گناهکار", "", "GUILTY");
     ui.txt_guilts = guilts;
+    ui.innocentCount = innocent;
+    ui.guiltyCount = guilty;
+    if (auto* label = gm.Innos.Get())
+        label->SetText(innos);
+    if (auto* label = gm.Guilts.Get())
+        label->SetText(guilts);
     if (!link.isStoredMsg) {
         gm.newPhase = kPhaseJudgementResult;
         gm.HandlePhase(kPhaseJudgementResult, false);

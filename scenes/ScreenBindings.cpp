@@ -1,5 +1,6 @@
 #include "scenes/ScreenBindings.h"
 
+#include "game/MatchScreens.h"
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
@@ -15,6 +16,16 @@ constexpr std::array kBindings = {
     ScreenBinding{kMenuButtonsScreen, [](engine::ui::LayoutBinder& binder) { BindMenuButtons(binder); }},
     ScreenBinding{menu::kMenuShellScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
+    ScreenBinding{game::kMatchTopBarScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchTopBar(binder); }},
+    ScreenBinding{game::kMatchSetNameScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchSetName(binder); }},
+    ScreenBinding{game::kMatchRoleRevealScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchRoleReveal(binder); }},
+    ScreenBinding{game::kMatchJudgementScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchJudgement(binder); }},
+    ScreenBinding{game::kMatchEffectsScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchEffects(binder); }},
 };
 
 } // namespace
