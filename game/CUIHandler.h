@@ -7,8 +7,12 @@
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RowPool.h"
 #include "engine/ui/Text.h"
+#include "game/C_GamePlayerListItem.h"
 #include "game/MatchSeats.h"
 #include "game/RoleItem.h"
 #include "net/ProfileInfoLine.h"
@@ -81,6 +85,58 @@ public:
     engine::Handle<engine::GameObject> obj_Billboard;
     engine::Handle<engine::GameObject> judgeObjects;
 
+    // ---- Player list ----
+    std::vector<C_GamePlayerListItem> playerListItems;
+    engine::Handle<engine::GameObject> list_icon_lynch;
+    engine::Handle<engine::GameObject> list_icon_target1;
+    engine::Handle<engine::GameObject> list_icon_target2;
+    engine::Handle<engine::GameObject> list_icon_jail;
+
+    // ---- Buttons shown by role, music, quick chat ----
+    engine::Handle<engine::GameObject> obj_deathnoteView;
+    engine::Handle<engine::GameObject> mayorButton;
+    engine::Handle<engine::GameObject> obj_mafias;
+    engine::Handle<engine::ui::Image> sr_music;
+
+    // ---- Guess-role list ----
+    engine::Handle<engine::GameObject> obj_NatoRoles;
+    engine::Handle<engine::Animator> an_NatoRoles;
+    engine::Handle<engine::ui::Text> NatoBoxTitle;
+    engine::ui::RowPool natoRolesContent;
+    int32_t NatoingID = -1;
+    bool isNatoRolesSetup = false;
+    int32_t isShowing = 0;
+
+    // ---- Judgement ----
+    int32_t judgement = -1;
+    std::array<engine::Handle<engine::ui::Button>, 2> judgeButtons;
+
+    // ---- Role reveal and role panel ----
+    engine::Handle<engine::ui::Text> myRole0;
+    engine::Handle<engine::ui::Text> roleDesc0;
+    engine::Handle<engine::ui::Text> Alliance;
+    engine::Handle<engine::ui::Image> img_yourRoleLogo;
+    int32_t roleSpins = 0;
+
+    // ---- Mafia list, roles present ----
+    engine::Handle<engine::GameObject> obj_mafList;
+    engine::ui::RowPool mafListRows;
+    engine::Handle<engine::GameObject> obj_Roles_title;
+    engine::ui::RowPool txt_RoleWs;
+    engine::Handle<engine::GameObject> obj_RoleLabels;
+    size_t rolewNum = 0;
+
+    // ---- Board, waiting, yes/no ----
+    engine::Handle<engine::GameObject> anm_board00;
+    engine::Handle<engine::Animator> an_board00;
+    engine::Handle<engine::ui::Text> txt_board00;
+    engine::Handle<engine::GameObject> an_PleaseWait;
+    engine::Handle<engine::Animator> an_PleaseWaitAnimator;
+    engine::Handle<engine::GameObject> anm_YesNo;
+    engine::Handle<engine::ui::Text> d_text;
+    double sn_time = -1e9;
+    double LastChatTime = -1e9;
+
     // ---- Tip panel ----
     engine::Handle<engine::GameObject> obj_tuts;
     engine::Handle<engine::Animator> anm_tuts;
@@ -94,12 +150,12 @@ public:
     bool obj_scrollUsed = false;
     bool obj_Starting = true;
     bool obj_deathnote = false;
-    bool isWaiting = true;
+    bool isWaiting = false;
     bool isAded = true;
 
     // ---- Texts ----
     std::string SCCT;
-    std::string txt_setNameLog;
+    engine::Handle<engine::ui::Text> txt_setNameLog;
     std::string txt_innos;
     std::string txt_guilts;
 
@@ -189,6 +245,36 @@ public:
     void HideDeadOverlay();
     void HideLog();
 
+    // ---- Player actions: each sends one game-link command ----
+    void ChooseTarget(int32_t row);
+    void ChooseJailTarget(int32_t row);
+    void ChooseNatoRole(int32_t roleId);
+    void SetName();
+    void RevealMayor();
+    void D_OnNo();
+    void SendDefaultMsg(std::string_view text);
+    void StartWithBots();
+
+    // ---- Marks and lists as the server sends them ----
+    void OnOffChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons);
+    void OnOffJailChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons);
+    // Rows the counts cover are updated; false when the counts do not match the seats.
+    bool VoteCounts(const std::vector<int32_t>& counts);
+    void HideVotes();
+    void TwoTargetNight();
+    void ChangeRole(int32_t role);
+    void Promote2Mafioso();
+    void SetUpMafList(const std::vector<int32_t>& roles, const std::vector<int32_t>& ids);
+    void AddRole(const std::vector<std::string>& titles);
+    void Revealed();
+    void Board00Down(std::string text);
+    void Waiting(bool on);
+    void SetUpRoleGuide();
+
+    static bool IsDeathNoteHolder(int32_t role);
+    bool IsWaitingShown() const;
+    std::vector<std::string> ShownRoles() const;
+
     // What the top bar and the name panel show now.
     std::string ShownTitle() const;
     std::string ShownTime() const;
@@ -202,6 +288,16 @@ private:
     engine::Routine CountDown(int32_t phase, int32_t duration, uint64_t generation);
     engine::Routine NameCountDown(int32_t duration, uint64_t generation);
     void ShowTime(int32_t seconds);
+    engine::Routine RoleRandomize();
+    engine::Routine BoardRoutine(std::string text);
+    engine::Routine WaitingTimeOut();
+    void SetupNatoRoleList(const std::string& playerName);
+    void ShowRoleButtons(int32_t role);
+    void ShowRoleOn(engine::ui::Text* title, engine::ui::Text* desc, const RoleItem& item);
+    C_GamePlayerListItem* RowOfPlayer(int32_t playerId);
+
+    engine::RoutineHandle m_board{};
+    engine::RoutineHandle m_waitingTimeOut{};
 
     uint64_t m_countDownGeneration = 0;
     uint64_t m_nameCountDownGeneration = 0;

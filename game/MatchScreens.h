@@ -7,9 +7,15 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutBinder.h"
+#include "engine/ui/RowPool.h"
 #include "engine/ui/Text.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <string_view>
 
@@ -23,6 +29,9 @@ inline constexpr std::string_view kMatchSetNameScreen = "match/setname";
 inline constexpr std::string_view kMatchRoleRevealScreen = "match/rolereveal";
 inline constexpr std::string_view kMatchJudgementScreen = "match/judgement";
 inline constexpr std::string_view kMatchEffectsScreen = "match/effects";
+inline constexpr std::string_view kMatchPlayerListScreen = "match/playerlist";
+inline constexpr std::string_view kMatchGuessScreen = "match/guess";
+inline constexpr std::string_view kMatchBoardsScreen = "match/boards";
 
 struct MatchTopBar {
     engine::ui::Text* thePhase = nullptr;
@@ -43,8 +52,10 @@ struct MatchSetName {
 struct MatchRoleReveal {
     engine::GameObject* root = nullptr;
     engine::Animator* animator = nullptr;
-    engine::ui::Text* txt_roleTitle = nullptr;
-    engine::ui::Text* txt_roleTeam = nullptr;
+    engine::ui::Image* img_yourRoleLogo = nullptr;
+    engine::ui::Text* myRole0 = nullptr;
+    engine::ui::Text* roleDesc0 = nullptr;
+    engine::ui::Text* Alliance = nullptr;
 };
 
 struct MatchJudgement {
@@ -76,6 +87,48 @@ struct MatchEffects {
     engine::ui::Button* butt_closeTut = nullptr;
 };
 
+struct MatchPlayerList {
+    std::vector<engine::GameObject*> rows; // 12, row i for client index i
+    engine::GameObject* list_icon_lynch = nullptr;
+    engine::GameObject* list_icon_target1 = nullptr;
+    engine::GameObject* list_icon_target2 = nullptr;
+    engine::GameObject* list_icon_jail = nullptr;
+    engine::ui::Button* butt_music = nullptr;
+    engine::ui::Image* sr_music = nullptr;
+    engine::ui::Button* obj_deathnote = nullptr;
+    engine::ui::Button* mayorButton = nullptr;
+    engine::ui::Button* obj_mafias = nullptr;
+    std::vector<std::pair<engine::ui::Button*, std::string>> quickChat;
+};
+
+struct MatchGuess {
+    engine::GameObject* root = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::ui::Text* NatoBoxTitle = nullptr;
+    engine::ui::RowPool items;
+    engine::ui::Button* butt_cancelNato = nullptr;
+};
+
+struct MatchBoards {
+    engine::GameObject* obj_Roles_title = nullptr;
+    engine::GameObject* roleLabels = nullptr;
+    engine::ui::RowPool txt_RoleWs;
+    engine::GameObject* obj_mafList = nullptr;
+    engine::ui::RowPool mafRows;
+    engine::GameObject* anm_board00 = nullptr;
+    engine::Animator* boardAnimator = nullptr;
+    engine::ui::Text* txt_board00 = nullptr;
+    engine::GameObject* an_PleaseWait = nullptr;
+    engine::Animator* waitAnimator = nullptr;
+    engine::GameObject* anm_YesNo = nullptr;
+    engine::ui::Text* d_text = nullptr;
+    engine::ui::Button* d_yes = nullptr;
+    engine::ui::Button* d_no = nullptr;
+};
+
+MatchPlayerList BindMatchPlayerList(engine::ui::LayoutBinder& binder);
+MatchGuess BindMatchGuess(engine::ui::LayoutBinder& binder);
+MatchBoards BindMatchBoards(engine::ui::LayoutBinder& binder);
 MatchTopBar BindMatchTopBar(engine::ui::LayoutBinder& binder);
 MatchSetName BindMatchSetName(engine::ui::LayoutBinder& binder);
 MatchRoleReveal BindMatchRoleReveal(engine::ui::LayoutBinder& binder);

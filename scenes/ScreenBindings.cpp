@@ -26,6 +26,12 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& binder) { game::BindMatchJudgement(binder); }},
     ScreenBinding{game::kMatchEffectsScreen,
                   [](engine::ui::LayoutBinder& binder) { game::BindMatchEffects(binder); }},
+    ScreenBinding{game::kMatchPlayerListScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchPlayerList(binder); }},
+    ScreenBinding{game::kMatchGuessScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchGuess(binder); }},
+    ScreenBinding{game::kMatchBoardsScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchBoards(binder); }},
 };
 
 } // namespace

@@ -291,7 +291,7 @@ TEST_F(GameDispatchRules, PossibleTargetsSkipsABadRecordAndSetsTheOthers) {
     EXPECT_TRUE(UI().isPossibleTarget[0]);
     EXPECT_FALSE(UI().isPossibleTarget[1]);
     EXPECT_TRUE(UI().isPossibleTarget[2]);
-    EXPECT_EQ(UI().lastCall, "HandleChecks(PHASE_NIGHT)");
+    EXPECT_EQ(UI().target, -1);
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
