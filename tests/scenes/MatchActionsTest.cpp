@@ -5,11 +5,22 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/CChatManager.h"
+#include "game/CRole2Handler.h"
 #include "tests/scenes/MatchPhaseFixture.h"
 #include "tests/support/UiDriver.h"
+#include <nlohmann/json.hpp>
 
 namespace morvik::test {
 namespace {
+
+size_t Triggered(engine::GameObject& object, std::string_view trigger) {
+    auto* animator = object.GetComponent<engine::Animator>();
+    size_t n = 0;
+    if (animator)
+        for (const auto& entry : animator->record())
+            n += entry.parameter == trigger && entry.value == "set";
+    return n;
+}
 
 std::string Seat(std::string id, std::string name) {
     return net::JoinRecord({std::move(id), std::move(name), "1", "1", "1", "1"});
@@ -277,6 +288,144 @@ TEST_F(MatchActions, QuickChatTwiceWithinTwoSecondsSendsOnce) {
     Wait(1.25);
     Tap("Canvas/PlayerList/Controls/butt_quick1");
     EXPECT_EQ(SentAtLeast(2).back(), Line({"Msg", "موافقم"}));
+}
+
+} // namespace
+} // namespace morvik::test
+
+namespace morvik::test {
+namespace {
+
+// A role catalogue that outlives the match scene, as the loading scene's does.
+struct MatchWithRoles : MatchActions {
+    game::CRole2Handler* roles = nullptr;
+
+    void LoadRoles(const nlohmann::json& catalogue) {
+        auto& object = h.scene().CreateObject("CRole2Handler");
+        roles = &object.AddComponent<game::CRole2Handler>();
+        engine::GameObject::DontDestroyOnLoad(&object);
+        h.Step();
+        bool done = false;
+        (void)roles->StartRoutine(Await(roles, catalogue.dump(), &done));
+        ASSERT_TRUE(h.RunUntil([&] { return done; }));
+    }
+    static engine::Routine Await(game::CRole2Handler* handler, std::string json, bool* done) {
+        co_await handler->Check(std::move(json));
+        *done = true;
+    }
+    // Roles 1 to 14, "r<id>" described "d<id>"; 11 and up are mafia. No pictures.
+    static nlohmann::json FourteenRoles() {
+        nlohmann::json list = nlohmann::json::array();
+        for (int id = 1; id <= 14; ++id) {
+            const auto n = std::to_string(id);
+            list.push_back({{"FileName", "null"},
+                            {"FileSize", "0"},
+                            {"MedalFileName", "null"},
+                            {"MedalFileSize", "0"},
+                            {"ID", n},
+                            {"Team", id > 10 ? 1 : 0},
+                            {"Name", "r" + n},
+                            {"Desc", "d" + n},
+                            {"URL", ""},
+                            {"MedalURL", ""},
+                            {"isShown", "1"},
+                            {"Cat", "c"},
+                            {"SubCat", ""},
+                            {"Unique", "u"},
+                            {"SheriffDetection", "s"},
+                            {"InvestigatorDetection", "i"},
+                            {"AttackPower", "a"},
+                            {"DefencePower", "d"}});
+        }
+        return list;
+    }
+    void TearDown() override {
+        if (auto* handler = game::CRole2Handler::Roles2)
+            engine::GameObject::Destroy(&handler->gameObject());
+        h.Step();
+        MatchActions::TearDown();
+    }
+};
+
+TEST_F(MatchWithRoles, TheRoleRevealSpinsTwelveTimesThenShowsTheOwnRoleThenGoes) {
+    LoadRoles(FourteenRoles());
+    Join();
+    Send({Line({"Role", "12"}), Line({"PhaseChanged", "2", "10"})});
+    h.StepBy(0.5);
+    auto& reveal = h.Get("Canvas/RoleRevealPanel");
+    ASSERT_TRUE(reveal.activeSelf());
+    // Frames land on the routine's own waits: the own picture, then a spin every 0.05 s.
+    h.StepBy(0.01);
+    EXPECT_EQ(UI().roleSpins, 1);
+    for (int spin = 2; spin <= 12; ++spin) {
+        h.StepBy(0.04);
+        EXPECT_EQ(UI().roleSpins, spin - 1) << "not before its 0.05 s";
+        h.StepBy(0.01);
+        EXPECT_EQ(UI().roleSpins, spin);
+    }
+    h.StepBy(0.05);
+    EXPECT_EQ(UI().roleSpins, 12) << "twelve in all";
+    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/myRole0"), "r12");
+    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/roleDesc0"), "d12");
+    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/Alliance"), "عضو مافیا");
+    h.StepBy(0.7);
+    EXPECT_EQ(Triggered(reveal, "go2"), 0u);
+    h.StepBy(0.1);
+    EXPECT_EQ(Triggered(reveal, "go2"), 1u);
+}
+
+TEST_F(MatchWithRoles, PromotionTakesTheDescriptionFromTheCatalogue) {
+    LoadRoles(FourteenRoles());
+    Join();
+    Send({"Promote2Mafioso"});
+    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/myRole0"), ">/color< نوچه مافیا >color=#BF0000FF<");
+    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/roleDesc0"), "d12");
+    EXPECT_TRUE(Shown("Canvas/PlayerList/Controls/obj_deathnote"));
+}
+
+TEST_F(MatchActions, PromotionWithoutACatalogueEntryShowsNoDescription) {
+    Join();
+    Send({"Promote2Mafioso"});
+    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/roleDesc0"), "");
+}
+
+TEST_F(MatchActions, TheRoleButtonsFollowTheRoleWhenTheNamesAreFilled) {
+    struct Case {
+        int32_t role;
+        bool deathNote, mayor;
+    };
+    const Case cases[] = {{5, true, false},   {27, true, false}, {1, false, false},
+                          {32, false, false}, {33, false, true}, {37, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        Join();
+        Seat3();
+        GM().myRole = c.role;
+        Send({Line({"PhaseChanged", "2", "5"}), Line({"PhaseChanging", "3", "1"})});
+        EXPECT_EQ(Shown("Canvas/PlayerList/Controls/obj_deathnote"), c.deathNote);
+        EXPECT_EQ(Shown("Canvas/PlayerList/Controls/mayorButton"), c.mayor);
+        EXPECT_EQ(TextAt(Row(1, "name")), " sara");
+    }
+}
+
+TEST_F(MatchActions, TheMayorsRevealAsksFirstThenSendsAndWaits) {
+    Join();
+    Seat3();
+    GM().myRole = 33;
+    Send({Line({"PhaseChanged", "2", "5"}), Line({"PhaseChanging", "3", "1"})});
+    Tap("Canvas/PlayerList/Controls/mayorButton");
+    EXPECT_TRUE(Shown("Canvas/MatchBoards/anm_YesNo"));
+    EXPECT_EQ(TextAt("Canvas/MatchBoards/anm_YesNo/bg/d_text"), "آیا از آشکار سازی نقش خود اطمینان دارید؟");
+    Tap("Canvas/MatchBoards/anm_YesNo/bg/d_no");
+    EXPECT_FALSE(Shown("Canvas/MatchBoards/anm_YesNo"));
+    EXPECT_TRUE(Sent().empty());
+    Tap("Canvas/PlayerList/Controls/mayorButton");
+    Tap("Canvas/MatchBoards/anm_YesNo/bg/d_yes");
+    EXPECT_EQ(SentAtLeast(1), (std::vector<std::string>{"RevealMayor"}));
+    EXPECT_TRUE(Shown("Canvas/MatchBoards/an_PleaseWait"));
+    Send({"MayorRevealed"});
+    EXPECT_FALSE(Shown("Canvas/PlayerList/Controls/mayorButton"));
+    EXPECT_FALSE(Shown("Canvas/MatchBoards/an_PleaseWait"));
 }
 
 } // namespace
