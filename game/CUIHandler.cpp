@@ -612,6 +612,7 @@ void CUIHandler::Revealed() {
 void CUIHandler::StartWithBots() {
     if (auto* link = Link())
         link->StartWithBots();
+    SetShown(obj_startWithBots, false);
 }
 
 void CUIHandler::SendDefaultMsg(std::string_view text) {

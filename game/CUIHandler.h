@@ -84,6 +84,7 @@ public:
     engine::Handle<engine::GameObject> CTT_showDead;
     engine::Handle<engine::GameObject> obj_Billboard;
     engine::Handle<engine::GameObject> judgeObjects;
+    engine::Handle<engine::GameObject> obj_startWithBots;
 
     // ---- Player list ----
     std::vector<C_GamePlayerListItem> playerListItems;

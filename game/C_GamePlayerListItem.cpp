@@ -47,9 +47,10 @@ bool C_GamePlayerListItem::Bind(engine::GameObject& object, int32_t index) {
     return name && number && voteCount && check1 && check2 && check1_x && check2_x && cross && xCross;
 }
 
-void C_GamePlayerListItem::Setup(const std::string& playerName) {
+void C_GamePlayerListItem::Setup(const std::string& shownName) {
+    playerName = shownName;
     if (auto* n = name.Get())
-        n->SetText(" " + playerName);
+        n->SetText(" " + shownName);
 }
 
 void C_GamePlayerListItem::ActivateCheck1(bool on) {
@@ -100,8 +101,7 @@ void C_GamePlayerListItem::Cross(int32_t team, bool hasRole) {
         return;
     Show(&label->gameObject(), true);
     Show(xCross.Get(), true);
-    const std::string shown = name ? name->text() : std::string();
-    label->SetText(label->text() + std::string(platform::DecodeUtf8Lossy(shown).size() + 1, '_'));
+    label->SetText(label->text() + std::string(platform::DecodeUtf8Lossy(playerName).size() + 1, '_'));
     if (auto* n = number.Get())
         Show(&n->gameObject(), false);
     const bool known = hasRole && team >= 0 && team < static_cast<int32_t>(kTeamColours.size());

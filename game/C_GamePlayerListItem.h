@@ -16,6 +16,7 @@ namespace morvik::game {
 class C_GamePlayerListItem {
 public:
     int32_t id = 0; // the row's client index
+    std::string playerName;
     engine::Handle<engine::GameObject> row;
     engine::Handle<engine::ui::Text> name;
     engine::Handle<engine::ui::Text> number;
@@ -30,7 +31,7 @@ public:
     // Binds the row's widgets below `object`; false when one is missing.
     bool Bind(engine::GameObject& object, int32_t index);
 
-    void Setup(const std::string& playerName);
+    void Setup(const std::string& shownName);
     void ActivateCheck1(bool on);
     void ActivateCheck2(bool on);
     void ToggleCheck1(bool on);

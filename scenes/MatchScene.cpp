@@ -58,6 +58,8 @@ void BuildMatchScene(engine::Scene& scene) {
     auto& bots = AddButton(root, "obj_startWithBots", {460, 130}, {0, -700});
     AddLabel(bots.gameObject(), "txt_startWithBots", "شروع با ربات", {460, 130});
     AddHidden(bots.gameObject());
+    screen.obj_startWithBots = Handle<GameObject>(bots.gameObject());
+    bots.onClick.AddListener(screen, [&screen] { screen.StartWithBots(); });
 
     auto& nightTarget =
         root.AddChild("an_nightTarget").AddComponent<engine::Animator>(engine::AnimatorGraph{});

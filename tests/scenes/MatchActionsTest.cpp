@@ -430,3 +430,50 @@ TEST_F(MatchActions, TheMayorsRevealAsksFirstThenSendsAndWaits) {
 
 } // namespace
 } // namespace morvik::test
+
+namespace morvik::test {
+namespace {
+
+TEST_F(MatchActions, TheMusicSwitchAndStartWithBots) {
+    Join();
+    auto* music = GM().MusicPlayer.Get();
+    const bool mutedAtStart = music->mute();
+    Tap("Canvas/PlayerList/Controls/butt_music");
+    EXPECT_EQ(music->mute(), !mutedAtStart);
+    Tap("Canvas/PlayerList/Controls/butt_music");
+    EXPECT_EQ(music->mute(), mutedAtStart);
+
+    Send({"ShowAddBotButt"});
+    ASSERT_TRUE(Shown("Canvas/obj_startWithBots"));
+    Tap("Canvas/obj_startWithBots");
+    EXPECT_EQ(SentAtLeast(1), (std::vector<std::string>{"StartWithBots"}));
+    EXPECT_FALSE(Shown("Canvas/obj_startWithBots"));
+}
+
+TEST_F(MatchActions, ARowIsCrossedOutInItsTeamsColour) {
+    Join();
+    Seat3();
+    Send({Line({"PhaseChanged", "2", "5"}), Line({"PhaseChanging", "3", "1"})});
+    struct Case {
+        int row;
+        int32_t team;
+        bool hasRole;
+        engine::Color colour;
+    };
+    const Case cases[] = {{0, 1, true, {0.6f, 0, 0, 1}},
+                          {1, 0, true, {0, 0.59f, 0, 1}},
+                          {2, -1, false, {0.06f, 0.06f, 0.12f, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        UI().playerListItems[static_cast<size_t>(c.row)].Cross(c.team, c.hasRole);
+        EXPECT_TRUE(Shown(Row(c.row, "cross")));
+        EXPECT_TRUE(Shown(Row(c.row, "xCross")));
+        EXPECT_FALSE(Shown(Row(c.row, "number")));
+        const auto& name = GM().names[static_cast<size_t>(c.row)];
+        EXPECT_EQ(TextAt(Row(c.row, "cross")), std::string(name.size() + 1, '_'));
+        EXPECT_EQ(h.Get(Row(c.row, "cross")).GetComponent<engine::ui::Text>()->color(), c.colour);
+    }
+}
+
+} // namespace
+} // namespace morvik::test
