@@ -300,36 +300,30 @@ void CUIHandler::HandleBillboard(std::string_view mode) {
     }
 }
 
-void CUIHandler::OnOffChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons) {
-    std::string marker = "0";
+void CUIHandler::ShowMarks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons,
+                           void (C_GamePlayerListItem::*toggle)(bool), engine::Animator* marker) {
+    // The marker moves to the last player marked; "0" when none is.
+    std::string slot = "0";
     for (size_t k = 0; k < ids.size() && k < ons.size(); ++k) {
         auto* row = RowOfPlayer(ids[k]);
         if (!row) {
             engine::Log::Warning("Match: no seat holds checked player " + std::to_string(ids[k]));
             continue;
         }
-        row->ToggleCheck1(ons[k] == 1);
+        (row->*toggle)(ons[k] == 1);
         if (ons[k] == 1)
-            marker = std::to_string(row->id + 1);
+            slot = std::to_string(row->id + 1);
     }
-    if (auto* animator = an_nightTarget.Get())
-        animator->SetTrigger(marker);
+    if (marker)
+        marker->SetTrigger(slot);
+}
+
+void CUIHandler::OnOffChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons) {
+    ShowMarks(ids, ons, &C_GamePlayerListItem::ToggleCheck1, an_nightTarget.Get());
 }
 
 void CUIHandler::OnOffJailChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons) {
-    std::string marker = "0";
-    for (size_t k = 0; k < ids.size() && k < ons.size(); ++k) {
-        auto* row = RowOfPlayer(ids[k]);
-        if (!row) {
-            engine::Log::Warning("Match: no seat holds checked player " + std::to_string(ids[k]));
-            continue;
-        }
-        row->ToggleCheck2(ons[k] == 1);
-        if (ons[k] == 1)
-            marker = std::to_string(row->id + 1);
-    }
-    if (auto* animator = an_nightTarget2.Get())
-        animator->SetTrigger(marker);
+    ShowMarks(ids, ons, &C_GamePlayerListItem::ToggleCheck2, an_nightTarget2.Get());
 }
 
 bool CUIHandler::VoteCounts(const std::vector<int32_t>& counts) {

@@ -296,6 +296,8 @@ private:
     void ShowRoleButtons(int32_t role);
     void ShowRoleOn(engine::ui::Text* title, engine::ui::Text* desc, const RoleItem& item);
     C_GamePlayerListItem* RowOfPlayer(int32_t playerId);
+    void ShowMarks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons,
+                   void (C_GamePlayerListItem::*toggle)(bool), engine::Animator* marker);
 
     engine::RoutineHandle m_board{};
     engine::RoutineHandle m_waitingTimeOut{};
