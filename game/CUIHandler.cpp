@@ -672,16 +672,15 @@ bool CUIHandler::IsWaitingShown() const {
 }
 
 Routine CUIHandler::WaitingTimeOut() {
+    // A tick now and every 0.5 s; the 42nd, at 20.5 s, gives up.
     for (int32_t tick = 1; isWaiting; ++tick) {
-        co_await WaitSeconds{0.5};
-        if (!isWaiting)
-            break;
         if (tick == kWaitingTicks) {
             m_waitingTimeOut = {};
             Waiting(false);
             Board00Down("مشکلي پيش آمد، لطفا دوباره تلاش کنيد.");
             break;
         }
+        co_await WaitSeconds{0.5};
     }
 }
 

@@ -230,13 +230,13 @@ TEST_F(MatchActions, NameEntryAcceptsPersianOnly) {
     engine::Prefs::DeleteKey("lastSurname");
 }
 
-TEST_F(MatchActions, WaitingWithNoAnswerIsGoneBy21SecondsWithItsNotice) {
+TEST_F(MatchActions, WaitingWithNoAnswerIsGoneAfter20AndAHalfSecondsWithItsNotice) {
     Join();
     UI().Waiting(true);
     EXPECT_TRUE(Shown("Canvas/MatchBoards/an_PleaseWait"));
-    Wait(20.75, 0.5);
+    Wait(20, 0.5);
     EXPECT_TRUE(Shown("Canvas/MatchBoards/an_PleaseWait"));
-    Wait(0.25, 0.25);
+    Wait(0.5, 0.5);
     EXPECT_FALSE(Shown("Canvas/MatchBoards/an_PleaseWait"));
     EXPECT_TRUE(Shown("Canvas/MatchBoards/anm_board00"));
     EXPECT_EQ(TextAt("Canvas/MatchBoards/anm_board00/txt_board00"), "مشکلي پيش آمد، لطفا دوباره تلاش کنيد.");
@@ -244,6 +244,8 @@ TEST_F(MatchActions, WaitingWithNoAnswerIsGoneBy21SecondsWithItsNotice) {
     UI().Waiting(true);
     Send({"HideWaiting"});
     EXPECT_FALSE(Shown("Canvas/MatchBoards/an_PleaseWait"));
+    Wait(25, 0.5);
+    EXPECT_FALSE(Shown("Canvas/MatchBoards/anm_board00"));
 }
 
 TEST_F(MatchActions, RolesPresentFiveThenThree) {
