@@ -133,7 +133,7 @@ MatchGuess BindMatchGuess(LayoutBinder& binder) {
 
 MatchBoards BindMatchBoards(LayoutBinder& binder) {
     MatchBoards w;
-    w.obj_Roles_title = binder.Bind<GameObject>("obj_RolesPresent/obj_Roles_title");
+    w.obj_Roles_title = binder.Bind<GameObject>("obj_RolesPresent");
     w.roleLabels = binder.Bind<GameObject>("obj_RolesPresent/Labels");
     w.txt_RoleWs = binder.Pool("obj_RolesPresent/Labels/txt_RoleW");
     w.obj_mafList = binder.Bind<GameObject>("obj_mafList");
@@ -152,11 +152,12 @@ MatchBoards BindMatchBoards(LayoutBinder& binder) {
 
 MatchScreenObjects LoadMatchScreens(GameObject& canvas, CGameManager& gm, CUIHandler& ui) {
     using engine::ui::LoadScreen;
-    const auto effects = LoadScreen<MatchEffects>(kMatchEffectsScreen, canvas, BindMatchEffects).widgets;
+    // Drawn in this order: the list, the bars, the judgement, the filters and tips, then the panels.
+    auto list = LoadScreen<MatchPlayerList>(kMatchPlayerListScreen, canvas, BindMatchPlayerList).widgets;
+    const auto top = LoadScreen<MatchTopBar>(kMatchTopBarScreen, canvas, BindMatchTopBar).widgets;
     const auto judgement =
         LoadScreen<MatchJudgement>(kMatchJudgementScreen, canvas, BindMatchJudgement).widgets;
-    const auto top = LoadScreen<MatchTopBar>(kMatchTopBarScreen, canvas, BindMatchTopBar).widgets;
-    auto list = LoadScreen<MatchPlayerList>(kMatchPlayerListScreen, canvas, BindMatchPlayerList).widgets;
+    const auto effects = LoadScreen<MatchEffects>(kMatchEffectsScreen, canvas, BindMatchEffects).widgets;
     auto boards = LoadScreen<MatchBoards>(kMatchBoardsScreen, canvas, BindMatchBoards).widgets;
     auto guess = LoadScreen<MatchGuess>(kMatchGuessScreen, canvas, BindMatchGuess).widgets;
     const auto role =

@@ -251,7 +251,7 @@ TEST_F(MatchActions, WaitingWithNoAnswerIsGoneAfter20AndAHalfSecondsWithItsNotic
 TEST_F(MatchActions, RolesPresentFiveThenThree) {
     Join();
     Send({Line({"RolewMojud", "a", "b", "c", "d", "e"})});
-    EXPECT_TRUE(Shown("Canvas/MatchBoards/obj_RolesPresent/obj_Roles_title"));
+    EXPECT_TRUE(Shown("Canvas/MatchBoards/obj_RolesPresent"));
     EXPECT_EQ(UI().ShownRoles(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     Send({Line({"RolewMojud", "x", "y", "z"})});
     EXPECT_EQ(UI().ShownRoles(), (std::vector<std::string>{"x", "y", "z"}));
