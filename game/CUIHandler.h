@@ -1,10 +1,18 @@
 #pragma once
-// CUIHandler: the match screen's state as the game link fills it: this player's id and role, the target
-// and vote lists, the dead players' wills, the profile and end-of-match records. Calls that only show or
-// start something on the screen are counted, the last one kept. The panels the scene has built
-// (lost connection, cloud, start with bots) are the scene's seams', not this stand-in's.
+// CUIHandler: the match screen: the top bar's phase title and count-downs, the name and role panels, the
+// tip panel and the start overlays, with the screen's state as the game link fills it: this player's id
+// and role, the target and vote lists, the dead players' wills, the profile and end-of-match records.
+// Calls not yet drawn are counted, the last one kept.
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RowPool.h"
+#include "engine/ui/Text.h"
+#include "game/C_GamePlayerListItem.h"
 #include "game/MatchSeats.h"
 #include "game/RoleItem.h"
 #include "net/ProfileInfoLine.h"
@@ -12,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvik::game {
@@ -47,16 +56,107 @@ class CUIHandler final : public engine::Component {
 public:
     static inline CUIHandler* UIHandler = nullptr;
 
+    // The count-down's title of each phase id; ids outside the table have none.
+    static constexpr std::array<std::string_view, 15> phaseTitles = {
+        "lobby",   "name",  "role",           "گفت و گو", "شب",     "رای گیری", "دفاع", "قضاوت",
+        "حرف آخر", "پایان", "changing phase", "آشنایی",   "رفتگان", "",         ""};
+    static std::string_view PhaseTitle(int32_t phase);
+
+    // ---- Top bar ----
+    engine::Handle<engine::ui::Text> thePhase;
+    engine::Handle<engine::ui::Text> theTime;
+    engine::Handle<engine::ui::Text> thePhase_chat;
+    engine::Handle<engine::ui::Text> theTime_chat;
+
+    // ---- Panels ----
+    engine::Handle<engine::GameObject> obj_SetName;
+    engine::Handle<engine::Animator> an_SetName;
+    engine::Handle<engine::ui::Text> txt_SNCT;
+    engine::Handle<engine::ui::InputField> inp_name;
+    engine::Handle<engine::GameObject> obj_RoleReveal;
+    engine::Handle<engine::Animator> an_RoleReveal;
+    engine::Handle<engine::GameObject> obj_Cloud;
+    engine::Handle<engine::Animator> an_Cloud;
+    engine::Handle<engine::Animator> an_nightTarget;
+    engine::Handle<engine::Animator> an_nightTarget2;
+    engine::Handle<engine::GameObject> obj_StartingView;
+    engine::Handle<engine::GameObject> ctt_log;
+    engine::Handle<engine::GameObject> CTT_showDead;
+    engine::Handle<engine::GameObject> obj_Billboard;
+    engine::Handle<engine::GameObject> judgeObjects;
+    engine::Handle<engine::GameObject> obj_startWithBots;
+
+    // ---- Player list ----
+    std::vector<C_GamePlayerListItem> playerListItems;
+    engine::Handle<engine::GameObject> list_icon_lynch;
+    engine::Handle<engine::GameObject> list_icon_target1;
+    engine::Handle<engine::GameObject> list_icon_target2;
+    engine::Handle<engine::GameObject> list_icon_jail;
+
+    // ---- Buttons shown by role, music, quick chat ----
+    engine::Handle<engine::GameObject> obj_deathnoteView;
+    engine::Handle<engine::GameObject> mayorButton;
+    engine::Handle<engine::GameObject> obj_mafias;
+    engine::Handle<engine::ui::Image> sr_music;
+
+    // ---- Guess-role list ----
+    engine::Handle<engine::GameObject> obj_NatoRoles;
+    engine::Handle<engine::Animator> an_NatoRoles;
+    engine::Handle<engine::ui::Text> NatoBoxTitle;
+    engine::ui::RowPool natoRolesContent;
+    int32_t NatoingID = -1;
+    bool isNatoRolesSetup = false;
+    int32_t isShowing = 0;
+
+    // ---- Judgement ----
+    int32_t judgement = -1;
+    std::array<engine::Handle<engine::ui::Button>, 2> judgeButtons;
+
+    // ---- Role reveal and role panel ----
+    engine::Handle<engine::ui::Text> myRole0;
+    engine::Handle<engine::ui::Text> roleDesc0;
+    engine::Handle<engine::ui::Text> Alliance;
+    engine::Handle<engine::ui::Image> img_yourRoleLogo;
+    int32_t roleSpins = 0;
+
+    // ---- Mafia list, roles present ----
+    engine::Handle<engine::GameObject> obj_mafList;
+    engine::ui::RowPool mafListRows;
+    engine::Handle<engine::GameObject> obj_Roles_title;
+    engine::ui::RowPool txt_RoleWs;
+    engine::Handle<engine::GameObject> obj_RoleLabels;
+    size_t rolewNum = 0;
+
+    // ---- Board, waiting, yes/no ----
+    engine::Handle<engine::GameObject> anm_board00;
+    engine::Handle<engine::Animator> an_board00;
+    engine::Handle<engine::ui::Text> txt_board00;
+    engine::Handle<engine::GameObject> an_PleaseWait;
+    engine::Handle<engine::Animator> an_PleaseWaitAnimator;
+    engine::Handle<engine::GameObject> anm_YesNo;
+    engine::Handle<engine::ui::Text> d_text;
+    double sn_time = -1e9;
+    double LastChatTime = -1e9;
+
+    // ---- Tip panel ----
+    engine::Handle<engine::GameObject> obj_tuts;
+    engine::Handle<engine::Animator> anm_tuts;
+    engine::Handle<engine::ui::Text> txt_tuts;
+    int32_t num_tuts = 100;
+    int32_t shownTip = -1;
+    int32_t tipPresenter = 0;
+    bool isGameVirgin = true;
+
     // ---- Shown objects ----
     bool obj_scrollUsed = false;
     bool obj_Starting = true;
     bool obj_deathnote = false;
-    bool isWaiting = true;
+    bool isWaiting = false;
     bool isAded = true;
 
     // ---- Texts ----
     std::string SCCT;
-    std::string txt_setNameLog;
+    engine::Handle<engine::ui::Text> txt_setNameLog;
     std::string txt_innos;
     std::string txt_guilts;
 
@@ -67,6 +167,19 @@ public:
     bool amIAlive = true;
     int32_t playerCount = 0;
     int32_t GPhase = 0;
+    int32_t target = -1;
+    int32_t jtarget = -1;
+    bool canIDeadUp = false;
+    bool isTwoTargetNight = false;
+    bool isLynchShown = false;
+    bool isJailCheckShown = false;
+    bool isMusicOn = true;
+    bool areNamesShown = false;
+    // The last judgement's counts, as the game server sent them.
+    int32_t innocentCount = 0;
+    int32_t guiltyCount = 0;
+    std::array<std::string, kMaxPlayers> rowNames;
+    std::array<int32_t, kMaxPlayers> rowIds{};
     int32_t neutRole = 0;
     float booster = 1;
     std::vector<int32_t> mafRoles, mafIds;
@@ -103,9 +216,94 @@ public:
         ++callCount;
     }
 
+    // Shows the phase's title and counts its seconds down on both time labels, a second a tick, until 0,
+    // a newer phase, or a newer count-down.
+    void HandleCountDown(int32_t phase, int32_t duration);
+    // The name panel's count-down, to 0 unless a newer one starts.
+    void SNCT(int32_t duration);
+    // Opens and closes the match's panels by name ("SETNAME_COME", "ROLLLE_GO", "CLOUD_GO", ...).
+    void SomeAnimationShit(std::string_view name);
+    void OpenTutorial(int32_t n);
+    void CloseTutorial();
+    void ToggleMusic();
+
+    void ResetNightTarget();
+    void ResetNightTarget2();
+    void DeactivateAllChecks();
+    void DeactivateAllVotes();
+    void HandleChecks(std::string_view mode);
+    void HandleBillboard(std::string_view mode);
+    void ResetJailChecks();
+    void HideJailChecks();
+    void EndOfTwoTargetNight();
+    void setupNames(const std::array<int32_t, kMaxPlayers>& ids,
+                    const std::array<std::string, kMaxPlayers>& names);
+    void ShowTheFuckingNames(int32_t close);
+    void CloseEm();
+    void Judge(int32_t vote);
+    // The start overlays: the starting panel's log and the dead players' view.
+    void ShowStartOverlays(bool shown);
+    void HideDeadOverlay();
+    void HideLog();
+
+    // ---- Player actions: each sends one game-link command ----
+    void ChooseTarget(int32_t row);
+    void ChooseJailTarget(int32_t row);
+    void ChooseNatoRole(int32_t roleId);
+    void SetName();
+    void RevealMayor();
+    void D_OnNo();
+    void SendDefaultMsg(std::string_view text);
+    void StartWithBots();
+
+    // ---- Marks and lists as the server sends them ----
+    void OnOffChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons);
+    void OnOffJailChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons);
+    // Rows the counts cover are updated; false when the counts do not match the seats.
+    bool VoteCounts(const std::vector<int32_t>& counts);
+    void HideVotes();
+    void TwoTargetNight();
+    void ChangeRole(int32_t role);
+    void Promote2Mafioso();
+    void SetUpMafList(const std::vector<int32_t>& roles, const std::vector<int32_t>& ids);
+    void AddRole(const std::vector<std::string>& titles);
+    void Revealed();
+    void Board00Down(std::string text);
+    void Waiting(bool on);
+    void SetUpRoleGuide();
+
+    static bool IsDeathNoteHolder(int32_t role);
+    bool IsWaitingShown() const;
+    std::vector<std::string> ShownRoles() const;
+
+    // What the top bar and the name panel show now.
+    std::string ShownTitle() const;
+    std::string ShownTime() const;
+
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    engine::Routine CountDown(int32_t phase, int32_t duration, uint64_t generation);
+    engine::Routine NameCountDown(int32_t duration, uint64_t generation);
+    void ShowTime(int32_t seconds);
+    engine::Routine RoleRandomize();
+    engine::Routine BoardRoutine(std::string text);
+    engine::Routine WaitingTimeOut();
+    void SetupNatoRoleList(const std::string& playerName);
+    void ShowRoleButtons(int32_t role);
+    void ShowRoleOn(engine::ui::Text* title, engine::ui::Text* desc, const RoleItem& item);
+    C_GamePlayerListItem* RowOfPlayer(int32_t playerId);
+    void ShowMarks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons,
+                   void (C_GamePlayerListItem::*toggle)(bool), engine::Animator* marker);
+
+    engine::RoutineHandle m_board{};
+    engine::RoutineHandle m_waitingTimeOut{};
+
+    uint64_t m_countDownGeneration = 0;
+    uint64_t m_nameCountDownGeneration = 0;
 };
 
 } // namespace morvik::game

@@ -21,7 +21,8 @@ void OnCameraFxBlood(CSvLink&, const MessageLine&) {
 }
 void OnCameraFxHeal(CSvLink&, const MessageLine&) {
     auto& gm = GM();
-    UI().Call("PlayHealAnimation");
+    if (auto* camera = gm.an_camera.Get())
+        camera->SetTrigger("heal");
     gm.PlayFx("heal");
 }
 void OnCameraFxPoisonStart(CSvLink&, const MessageLine&) {

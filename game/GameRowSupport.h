@@ -34,7 +34,6 @@ inline constexpr std::string_view kIgnoredPhaseText = "11";
 inline constexpr int32_t kPhaseNight = 4;
 inline constexpr int32_t kPhaseLastWord = 8;
 inline constexpr int32_t kPhaseIgnoredWhileRejoining = 11;
-inline constexpr int32_t kPhaseJudgementResult = 71;
 
 inline CGameManager& GM() {
     return RequireManager(CGameManager::GameManager, "CGameManager");

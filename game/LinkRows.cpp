@@ -12,10 +12,10 @@ void OnExitGame(CSvLink& link, const MessageLine&) {
         s->BackToMenu();
 }
 void OnHideWaiting(CSvLink&, const MessageLine&) {
-    UI().isWaiting = false;
+    UI().Waiting(false);
 }
 void OnServerNotify(CSvLink&, const MessageLine& line) {
-    UI().Call("Board00Down(" + line.Item(1) + ")");
+    UI().Board00Down(line.Item(1));
 }
 void OnProfileInfo(CSvLink&, const MessageLine& line) {
     auto p = net::ReadProfileInfo(line);

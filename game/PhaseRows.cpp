@@ -30,9 +30,9 @@ void OnPhaseChanged(CSvLink& link, const MessageLine& line) {
     gm.currentPhaseDuration = duration;
     gm.HandlePhase(phase, true);
     if (phase > 2)
-        ui.Call("HandleCountDown(" + std::to_string(phase) + "," + std::to_string(duration) + ")");
+        ui.HandleCountDown(phase, duration);
     else if (phase == 1)
-        ui.Call("SNCT(" + std::to_string(duration) + ")");
+        ui.SNCT(duration);
 }
 
 void OnPhaseChanging(CSvLink& link, const MessageLine& line) {

@@ -62,7 +62,7 @@ void OnRole(CSvLink&, const MessageLine& line) {
 }
 void OnChangeRole(CSvLink&, const MessageLine& line) {
     int32_t role = line.Int(1);
-    UI().Call("ChangeRole(" + std::to_string(role) + ")");
+    UI().ChangeRole(role);
     SetRole(role);
 }
 void OnMafList(CSvLink&, const MessageLine& line) {
@@ -74,27 +74,28 @@ void OnMafList(CSvLink&, const MessageLine& line) {
         ids.push_back(r.Int(0));
         roles.push_back(r.Int(1));
     }
-    auto& ui = UI();
-    ui.mafRoles = std::move(roles);
-    ui.mafIds = std::move(ids);
+    UI().SetUpMafList(roles, ids);
 }
 void OnRolewMojud(CSvLink&, const MessageLine& line) {
     std::vector<std::string> entries(line.items().begin() + 1, line.items().end());
     auto& guide = RoleGuide();
     UI().roleEntries = entries;
+    UI().AddRole(entries);
     guide.rolewMojuds = std::move(entries);
 }
 void OnPromote2Mafioso(CSvLink&, const MessageLine&) {
-    UI().Call("Promote2Mafioso");
+    UI().Promote2Mafioso();
 }
 void OnMayorRevealed(CSvLink&, const MessageLine&) {
-    UI().Call("Revealed");
+    UI().Revealed();
 }
 void OnLastNuetralRole(CSvLink&, const MessageLine& line) {
     UI().neutRole = line.Int(1);
 }
 void OnSetNameLog(CSvLink&, const MessageLine& line) {
-    UI().txt_setNameLog = line.Item(1);
+    const auto& text = line.Item(1);
+    if (auto* log = UI().txt_setNameLog.Get())
+        log->SetText(text);
 }
 
 } // namespace morvik::game::rows::player

@@ -26,7 +26,7 @@ void OnPossibleTargets(CSvLink&, const MessageLine& line) {
         ++counted;
         SetTarget(ui.isPossibleTarget, r);
     }
-    ui.Call("HandleChecks(PHASE_NIGHT)");
+    ui.HandleChecks("PHASE_NIGHT");
 }
 
 void OnPossibleTargets2(CSvLink& link, const MessageLine& line) {
@@ -45,22 +45,26 @@ void OnChecks1(CSvLink& link, const MessageLine&) {
     auto& ui = UI();
     ui.checkIds = link.run().firstChecks.ids;
     ui.checkOn = link.run().firstChecks.isOn;
+    ui.OnOffChecks(ui.checkIds, ui.checkOn);
 }
 void OnChecks2(CSvLink& link, const MessageLine&) {
     auto& ui = UI();
     ui.jailCheckIds = link.run().secondChecks.ids;
     ui.jailCheckOn = link.run().secondChecks.isOn;
+    ui.OnOffJailChecks(ui.jailCheckIds, ui.jailCheckOn);
 }
 
 void OnVoteCount(CSvLink&, const MessageLine& line) {
-    // One count per seat: the screen's vote table has no row for more.
+    // One count per seat: the rows the counts cover are shown, a mismatch is reported.
     std::vector<int32_t> counts;
     for (size_t i = 1; i < line.size() && counts.size() < kMaxPlayers; ++i)
         counts.push_back(line.Int(i));
-    UI().voteCounts = std::move(counts);
+    if (!UI().VoteCounts(counts))
+        throw LineError("Game: " + std::to_string(line.size() - 1) + " vote counts for " +
+                        std::to_string(GM().seated) + " seats");
 }
 void OnHide(CSvLink&, const MessageLine&) {
-    UI().Call("HideVotes");
+    UI().HideVotes();
 }
 // During the replay the link keeps the accused itself and never hands the line on.
 void OnBringForJudgment(CSvLink&, const MessageLine& line) {
@@ -104,14 +108,23 @@ void OnVoteMSG(CSvLink&, const MessageLine& line) {
 void OnJudgmentResult(CSvLink& link, const MessageLine& line) {
     const auto& innos = line.Item(1);
     const auto& guilts = line.Item(2);
+    // The verdict is decided on these numbers, never on a label's text.
+    const int32_t innocent = line.Int(1);
+    const int32_t guilty = line.Int(2);
     auto& ui = UI();
     auto& chat = Chat();
     auto& gm = GM();
-    ui.Call("HandleBillboard(RESULT)");
+    ui.HandleBillboard("RESULT");
     chat.AddMessege(innos + " رای بیگناه", "", "INNO");
     ui.txt_innos = innos;
     chat.AddMessege(guilts + " رای گناهکار", "", "GUILTY");
     ui.txt_guilts = guilts;
+    ui.innocentCount = innocent;
+    ui.guiltyCount = guilty;
+    if (auto* label = gm.Innos.Get())
+        label->SetText(innos);
+    if (auto* label = gm.Guilts.Get())
+        label->SetText(guilts);
     if (!link.isStoredMsg) {
         gm.newPhase = kPhaseJudgementResult;
         gm.HandlePhase(kPhaseJudgementResult, false);

@@ -7,7 +7,7 @@ namespace morvik::scenes {
 
 void MatchRowTarget::ShowWaiting() {
     if (auto* s = screen.Get())
-        s->isWaiting = true;
+        s->Waiting(true);
 }
 
 bool MatchRowTarget::OnRow(ui::RowOperation, engine::GameObject&) {

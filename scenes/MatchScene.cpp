@@ -5,10 +5,12 @@
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
 #include "game/CChatManager.h"
+#include "game/CGameManager.h"
 #include "game/CUIHandler.h"
 #include "game/ChatWidgets.h"
 #include "game/GameDispatch.h"
 #include "game/MatchManagers.h"
+#include "game/MatchScreens.h"
 #include "net/CSvLink.h"
 #include "scenes/MatchRowTarget.h"
 #include "scenes/MatchSceneSeams.h"
@@ -42,6 +44,12 @@ GameObject& AddHidden(GameObject& object) {
 
 void BuildMatchScene(engine::Scene& scene) {
     AddEventSystem(scene);
+    // The match's managers the dispatch reaches; the screens below are handed to them.
+    GameObject& managers = scene.CreateObject("MatchManagers");
+    game::AddMatchManagers(managers);
+    auto& gm = *managers.GetComponent<game::CGameManager>();
+    auto& screen = *managers.GetComponent<game::CUIHandler>();
+
     auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
     GameObject& root = canvas.gameObject();
 
@@ -52,20 +60,24 @@ void BuildMatchScene(engine::Scene& scene) {
     auto& bots = AddButton(root, "obj_startWithBots", {460, 130}, {0, -700});
     AddLabel(bots.gameObject(), "txt_startWithBots", "شروع با ربات", {460, 130});
     AddHidden(bots.gameObject());
-
-    auto& judgeRes = AddImage(root, "judgeRes", {800, 300}, {0, 300});
-    judgeRes.SetColor(kPanelColour);
-    AddHidden(judgeRes.gameObject());
-    auto& judgeStats = AddImage(root, "judgeStats", {800, 200}, {0, 0});
-    judgeStats.SetColor(kPanelColour);
-    AddHidden(judgeStats.gameObject());
+    screen.obj_startWithBots = Handle<GameObject>(bots.gameObject());
+    bots.onClick.AddListener(screen, [&screen] { screen.StartWithBots(); });
 
     auto& nightTarget =
         root.AddChild("an_nightTarget").AddComponent<engine::Animator>(engine::AnimatorGraph{});
+    auto& nightTarget2 =
+        root.AddChild("an_nightTarget2").AddComponent<engine::Animator>(engine::AnimatorGraph{});
+
+    const auto boards = game::LoadMatchScreens(root, gm, screen);
+    screen.an_nightTarget = Handle<engine::Animator>(nightTarget);
+    screen.an_nightTarget2 = Handle<engine::Animator>(nightTarget2);
 
     auto& cloud = AddImage(root, "obj_Cloud", kReference);
     cloud.SetColor(kCloudColour);
     AddHidden(cloud.gameObject());
+    screen.obj_Cloud = Handle<GameObject>(cloud.gameObject());
+    screen.an_Cloud =
+        Handle<engine::Animator>(cloud.gameObject().AddComponent<engine::Animator>(engine::AnimatorGraph{}));
 
     // The chat panel, over the village and under the panels below.
     auto& chatRect = AddRect(root, "Chat", {});
@@ -85,16 +97,14 @@ void BuildMatchScene(engine::Scene& scene) {
     seams.obj_LostConnection = Handle<GameObject>(lost.gameObject());
     seams.obj_startWithBots = Handle<GameObject>(bots.gameObject());
     seams.obj_Cloud = Handle<GameObject>(cloud.gameObject());
-    seams.judgeRes = Handle<GameObject>(judgeRes.gameObject());
-    seams.judgeStats = Handle<GameObject>(judgeStats.gameObject());
+    seams.judgeRes = Handle<GameObject>(boards.judgeRes);
+    seams.judgeStats = Handle<GameObject>(boards.judgeStats);
     seams.myUserID = Handle<Text>(userId);
     seams.an_nightTarget = Handle<engine::Animator>(nightTarget);
     link.seams = Handle<net::GameLinkSeams>(seams);
 
-    // The match's managers the dispatch reaches; the dispatch plugs itself into the link when it starts.
-    GameObject& managers = scene.CreateObject("MatchManagers");
-    game::AddMatchManagers(managers);
     seams.managers = Handle<GameObject>(managers);
+    // The dispatch plugs itself into the link when it starts.
     auto& dispatch = linkObject.AddComponent<game::GameDispatch>();
     seams.dispatch = Handle<game::GameDispatch>(dispatch);
     game::LoadChat(chatPanel, *managers.GetComponent<game::CChatManager>());
@@ -102,7 +112,7 @@ void BuildMatchScene(engine::Scene& scene) {
     // The list rows' buttons reach the game server through this scene's link.
     auto& rows = linkObject.AddComponent<MatchRowTarget>();
     rows.link = Handle<net::CSvLink>(link);
-    rows.screen = Handle<game::CUIHandler>(managers.GetComponent<game::CUIHandler>());
+    rows.screen = Handle<game::CUIHandler>(screen);
     root.AddComponent<morvik::ui::CTempButts>().match = Handle<morvik::ui::RowButtonTarget>(rows);
 }
 

@@ -79,7 +79,7 @@ void MatchSceneSeams::OnOffChecks(const std::vector<int32_t>& id, const std::vec
         return;
     s->checkIds = id;
     s->checkOn = isOn;
-    s->Call("OnOffChecks");
+    s->OnOffChecks(id, isOn);
 }
 
 void MatchSceneSeams::ResetNightTarget() {
@@ -90,7 +90,8 @@ void MatchSceneSeams::ResetNightTarget() {
 }
 
 void MatchSceneSeams::TwoTargetNight() {
-    OnScreen(Manager<game::CUIHandler>("TwoTargetNight"), "TwoTargetNight");
+    if (auto* s = Manager<game::CUIHandler>("TwoTargetNight"))
+        s->TwoTargetNight();
 }
 
 void MatchSceneSeams::WhatIsDeadMayNeverDie() {

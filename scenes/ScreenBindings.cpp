@@ -1,6 +1,7 @@
 #include "scenes/ScreenBindings.h"
 
 #include "game/ChatWidgets.h"
+#include "game/MatchScreens.h"
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
@@ -17,6 +18,22 @@ constexpr std::array kBindings = {
     ScreenBinding{menu::kMenuShellScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
     ScreenBinding{game::kChatScreen, [](engine::ui::LayoutBinder& binder) { game::BindChat(binder); }},
+    ScreenBinding{game::kMatchTopBarScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchTopBar(binder); }},
+    ScreenBinding{game::kMatchSetNameScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchSetName(binder); }},
+    ScreenBinding{game::kMatchRoleRevealScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchRoleReveal(binder); }},
+    ScreenBinding{game::kMatchJudgementScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchJudgement(binder); }},
+    ScreenBinding{game::kMatchEffectsScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchEffects(binder); }},
+    ScreenBinding{game::kMatchPlayerListScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchPlayerList(binder); }},
+    ScreenBinding{game::kMatchGuessScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchGuess(binder); }},
+    ScreenBinding{game::kMatchBoardsScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindMatchBoards(binder); }},
 };
 
 } // namespace

@@ -17,7 +17,13 @@ std::string Rec(std::vector<std::string> values) {
     return net::JoinRecord(values);
 }
 
-using GameDispatchRules = MatchLinkFixture;
+struct GameDispatchRules : MatchLinkFixture {
+    // The clip the effect source plays.
+    std::string FxClip() {
+        auto* fx = GM().FxPlayer.Get();
+        return fx && fx->clip() ? fx->clip()->name() : "";
+    }
+};
 
 TEST_F(GameDispatchRules, PhaseChangedElevenChangesNothing) {
     Deliver({Line({"PhaseChanged", "5", "20"}), Line({"PhaseChanged", "11", "9"})});
@@ -25,32 +31,24 @@ TEST_F(GameDispatchRules, PhaseChangedElevenChangesNothing) {
     EXPECT_EQ(rig.Link().run().lastPhase, 5);
     EXPECT_EQ(UI().GPhase, 5);
     EXPECT_EQ(GM().currentPhaseDuration, 20);
-    EXPECT_EQ(GM().lastHandledPhase, (std::pair<int32_t, bool>{5, true}));
-    EXPECT_EQ(GM().handledPhaseCount, 1);
+    EXPECT_EQ(GM().currentPhase, 5);
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
 TEST_F(GameDispatchRules, PhaseChangedStartsThePhaseAndItsCountDown) {
+    // Which count-down starts is the match scene's test (MatchPhases).
     struct Case {
         std::string phase, seconds;
-        std::string call; // the match screen's, none when empty
     };
-    const Case cases[] = {
-        {"5", "30", "HandleCountDown(5,30)"},
-        {"1", "10", "SNCT(10)"},
-        {"2", "15", ""},
-    };
+    const Case cases[] = {{"5", "30"}, {"1", "10"}, {"2", "15"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
-        UI().lastCall.clear();
-        GM().lastHandledPhase.reset();
         Deliver({Line({"PhaseChanged", c.phase, c.seconds})});
         const int32_t phase = std::stoi(c.phase);
         EXPECT_EQ(rig.Link().run().lastPhase, phase);
         EXPECT_EQ(UI().GPhase, phase);
         EXPECT_EQ(GM().currentPhaseDuration, std::stoi(c.seconds));
-        EXPECT_EQ(GM().lastHandledPhase, (std::pair<int32_t, bool>{phase, true}));
-        EXPECT_EQ(UI().lastCall, c.call);
+        EXPECT_EQ(GM().currentPhase, phase);
     }
 }
 
@@ -58,27 +56,24 @@ TEST_F(GameDispatchRules, ARejoiningAttemptsFirstPhaseRestoresTheScreen) {
     struct Case {
         std::string phase;
         std::vector<std::string> seams; // the scene's screen, through the link's seams
-        std::string call;               // the match screen's own
-        std::optional<int32_t> started;
+        bool started;
     };
     const Case cases[] = {
-        {"3", {"WhatIsDeadMayNeverDie", "CloudHanlde(0)"}, "HandleCountDown(3,30)", {3}},
-        {"4", {"CloudHanlde(0)"}, "HandleCountDown(4,30)", {4}},
-        {"2", {}, "", {}},
+        {"3", {"WhatIsDeadMayNeverDie", "CloudHanlde(0)"}, true},
+        {"4", {"CloudHanlde(0)"}, true},
+        {"2", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
-        UI().lastCall.clear();
         rig.calls.clear();
         UI().obj_Starting = true;
-        GM().lastStartedPhase.reset();
+        GM().isStarted = false;
         rig.Link().run().isReconnecting = true;
         Deliver({Line({"PhaseChanged", c.phase, "30"})});
         EXPECT_FALSE(rig.Link().run().isReconnecting);
         EXPECT_FALSE(UI().obj_Starting);
         EXPECT_EQ(rig.calls, c.seams);
-        EXPECT_EQ(UI().lastCall, c.call);
-        EXPECT_EQ(GM().lastStartedPhase, c.started);
+        EXPECT_EQ(GM().isStarted, c.started);
     }
 }
 
@@ -86,10 +81,9 @@ TEST_F(GameDispatchRules, PhaseChangingEightWhileRejoiningOnlyNotesThePhase) {
     rig.Link().run().isReconnecting = true;
     Deliver({Line({"PhaseChanging", "8", "5"})});
     EXPECT_EQ(rig.Link().run().lastPhase, 8);
-    EXPECT_FALSE(GM().lastHandledPhase);
+    EXPECT_EQ(GM().changingTime, 0);
     rig.Link().run().isReconnecting = false;
     Deliver({Line({"PhaseChanging", "8", "5"})});
-    EXPECT_EQ(GM().lastHandledPhase, (std::pair<int32_t, bool>{8, false}));
     EXPECT_EQ(GM().changingTime, 5);
 }
 
@@ -223,7 +217,7 @@ TEST_F(GameDispatchRules, AFailingMessageKeepsWhatItsHandlerDidBeforeTheFault) {
     EXPECT_FALSE(rig.Link().run().isReconnecting);
     EXPECT_FALSE(UI().obj_Starting);
     EXPECT_EQ(UI().GPhase, 3);
-    EXPECT_FALSE(GM().lastHandledPhase);
+    EXPECT_EQ(GM().currentPhase, 0);
 
     // A thirteenth dead player: the twelve before it are written, no report is made.
     std::vector<std::string> seats, dead;
@@ -277,17 +271,15 @@ TEST_F(GameDispatchRules, JudgmentResultWritesBothCountsAndStartsTheResultPhaseO
     EXPECT_EQ(Chat().lines, lines);
     EXPECT_EQ(UI().txt_innos, "3");
     EXPECT_EQ(UI().txt_guilts, "5");
-    EXPECT_EQ(UI().lastCall, "HandleBillboard(RESULT)");
     EXPECT_EQ(GM().newPhase, 71);
-    EXPECT_EQ(GM().lastHandledPhase, (std::pair<int32_t, bool>{71, false}));
-    EXPECT_EQ(GM().handledPhaseCount, 1);
+    EXPECT_EQ(UI().innocentCount, 3);
+    EXPECT_EQ(UI().guiltyCount, 5);
 
     GM().newPhase = 0;
     Deliver({Line({"SendingStoredMsgs", "1"}), Line({"JudgmentResult", "1", "2"})});
     EXPECT_EQ(Chat().lines.size(), 4u);
     EXPECT_EQ(UI().txt_guilts, "2");
     EXPECT_EQ(GM().newPhase, 0) << "the replay shows the result only";
-    EXPECT_EQ(GM().handledPhaseCount, 1);
 }
 
 TEST_F(GameDispatchRules, PossibleTargetsSkipsABadRecordAndSetsTheOthers) {
@@ -299,7 +291,7 @@ TEST_F(GameDispatchRules, PossibleTargetsSkipsABadRecordAndSetsTheOthers) {
     EXPECT_TRUE(UI().isPossibleTarget[0]);
     EXPECT_FALSE(UI().isPossibleTarget[1]);
     EXPECT_TRUE(UI().isPossibleTarget[2]);
-    EXPECT_EQ(UI().lastCall, "HandleChecks(PHASE_NIGHT)");
+    EXPECT_EQ(UI().target, -1);
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
@@ -352,7 +344,7 @@ TEST_F(GameDispatchRules, CameraEffectsSwitchTheirOwnFlag) {
         Deliver({c.command});
         EXPECT_EQ(GM().*c.flag, c.on);
     }
-    EXPECT_EQ(GM().lastFx, "jester");
+    EXPECT_EQ(FxClip(), "jester");
     GM().Drunk2Fx = true;
     Deliver({"DIED"});
     EXPECT_FALSE(GM().Drunk2Fx) << "dying ends the drunk effect";
@@ -361,7 +353,7 @@ TEST_F(GameDispatchRules, CameraEffectsSwitchTheirOwnFlag) {
     for (const auto& [command, fx] : sounds) {
         SCOPED_TRACE(command);
         Deliver({command});
-        EXPECT_EQ(GM().lastFx, fx);
+        EXPECT_EQ(FxClip(), fx);
     }
     EXPECT_TRUE(GM().isJailed);
 }
@@ -392,10 +384,13 @@ TEST_F(GameDispatchRules, VoiceParametersAndVoiceLines) {
 
 TEST_F(GameDispatchRules, CameraFxBloodIsOneToThree) {
     for (int i = 0; i < 30; ++i) {
-        GM().lastBlood.reset();
+        GM().bloodIntensity.fill(0);
+        GM().fx_blood = false;
         Deliver({"CameraFxBlood"});
-        ASSERT_TRUE(GM().lastBlood);
-        EXPECT_TRUE(*GM().lastBlood >= 1 && *GM().lastBlood <= 3) << *GM().lastBlood;
+        EXPECT_TRUE(GM().fx_blood);
+        const auto& b = GM().bloodIntensity;
+        EXPECT_EQ(std::count(b.begin(), b.begin() + 3, 0), 2) << "one of the first three channels";
+        EXPECT_EQ(b[3], 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/CGameManager.h"
 #include "game/GameDispatch.h"
 #include "net/CSvLink.h"
@@ -57,7 +58,7 @@ struct GameEndToEnd : ::testing::Test {
     }
     static int32_t AdServiceInits() {
         auto* gm = game::CGameManager::GameManager;
-        return gm ? gm->adServiceInits : -1;
+        return gm ? gm->adServiceRequests : -1;
     }
 };
 
@@ -90,6 +91,27 @@ TEST_F(GameEndToEnd, ExitGameAtTheEndOfTheMatchSendsDcmeAndLoadsTheMenu) {
     EXPECT_EQ(net::CSvLink::SvLink, nullptr) << "the match scene's link went with its scene";
 }
 
+TEST_F(GameEndToEnd, AWholeMatchShowsEveryPhaseTitleInOrderOnTheTopBar) {
+    devserver::DevServerOptions options;
+    options.match.secondLength = std::chrono::milliseconds(20);
+    StartServer(options);
+    LoadMatch();
+    h->Advance(4);
+    auto& title = *h->Get("Canvas/MatchTopBar/Bar/thePhase").GetComponent<engine::ui::Text>();
+    std::vector<std::string> shown;
+    ASSERT_TRUE(h->RunUntil(
+        [&] {
+            if (engine::SceneManager::GetActiveScene().buildIndex() != 2)
+                return true;
+            if (!title.text().empty() && (shown.empty() || shown.back() != title.text()))
+                shown.push_back(title.text());
+            return false;
+        },
+        std::chrono::seconds(30)));
+    // Name and role reveal have no count-down; then talk, voting, night, the departed and the end.
+    EXPECT_EQ(shown, (std::vector<std::string>{"گفت و گو", "رای گیری", "شب", "رفتگان", "پایان"}));
+}
+
 TEST_F(GameEndToEnd, TheEndOfARejoinsReplayReachesTheScenesObjects) {
     StartServer();
     LoadMatch();
@@ -97,13 +119,15 @@ TEST_F(GameEndToEnd, TheEndOfARejoinsReplayReachesTheScenesObjects) {
     h->Advance(4);
     ASSERT_TRUE(
         h->RunUntil([&] { return Handled(GameReceived::PhaseChanged) >= 1; }, std::chrono::seconds(30)));
-    ASSERT_EQ(AdServiceInits(), 0);
+    // The name phase's change asked once.
+    const int32_t before = AdServiceInits();
     // The match screen's rejoin action.
     link->StartConnection(true, 0);
-    ASSERT_TRUE(h->RunUntil([&] { return AdServiceInits() == 1; }, std::chrono::seconds(30)))
+    ASSERT_TRUE(h->RunUntil([&] { return AdServiceInits() > before && !link->isStoredMsg; },
+                            std::chrono::seconds(30)))
         << "the replay's end reached the scene's game manager";
     EXPECT_FALSE(link->isStoredMsg);
-    EXPECT_FALSE(h->Get("Canvas/judgeRes").activeSelf());
+    EXPECT_FALSE(h->Get("Canvas/JudgementPanel/judgeRes").activeSelf());
     EXPECT_EQ(ServerLines("Reconnect").size(), 1u);
 }
 

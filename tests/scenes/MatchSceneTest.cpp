@@ -87,16 +87,16 @@ TEST_F(MatchScene, TheEndOfAReplayResetsTheNightTargetAndHidesTheJudgementBoards
     peer->AnswerTo("Connect2Game", {"Connected2Game", Line({"SendingStoredMsgs", "1"}),
                                     Line({"PhaseChanged", "7", "30"}), Line({"SendingStoredMsgs", "0"})});
     Load();
-    h.Get("Canvas/judgeRes").SetActive(true);
-    h.Get("Canvas/judgeStats").SetActive(true);
+    h.Get("Canvas/JudgementPanel/judgeRes").SetActive(true);
+    h.Get("Canvas/JudgementPanel/judgeStats").SetActive(true);
     auto* animator = h.Get("Canvas/an_nightTarget").GetComponent<engine::Animator>();
     ASSERT_TRUE(h.RunUntil([&] { return !animator->record().empty(); }));
     ASSERT_EQ(animator->record().size(), 2u);
     EXPECT_EQ(animator->record()[0].parameter, "0");
     EXPECT_EQ(animator->record()[0].value, "set");
     EXPECT_EQ(animator->record()[1].value, "reset");
-    EXPECT_FALSE(Shown("Canvas/judgeRes"));
-    EXPECT_FALSE(Shown("Canvas/judgeStats"));
+    EXPECT_FALSE(Shown("Canvas/JudgementPanel/judgeRes"));
+    EXPECT_FALSE(Shown("Canvas/JudgementPanel/judgeStats"));
 }
 
 TEST_F(MatchScene, ThePracticeMatchOpensNoConnection) {
