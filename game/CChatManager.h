@@ -35,6 +35,8 @@ public:
     std::vector<VoiceLine> voices;
 
     bool isVoiceEnabled = false;
+    // Seconds between two sent texts.
+    float chatCoolDownTime = 3;
     std::string sendButtonTrigger; // "voice" or "chat"
     int32_t minimumVoiceLength = 0;
     int32_t duration = 0;

@@ -22,6 +22,7 @@ public:
     std::array<int32_t, kMaxPlayers> id{};
     std::array<std::string, kMaxPlayers> names;
     std::array<bool, kMaxPlayers> isAlive{};
+    std::array<bool, kMaxPlayers> isDeathReporting{};
     std::array<int32_t, kMaxPlayers> roles{};
     int32_t seated = 0;
 

@@ -10,6 +10,7 @@
 #include "net/CSvLink.h"
 #include "scenes/MatchRowTarget.h"
 #include "scenes/MatchSceneSeams.h"
+#include "scenes/MatchWorld.h"
 #include "scenes/SceneLook.h"
 #include "ui/CTempButts.h"
 
@@ -88,6 +89,7 @@ void BuildMatchScene(engine::Scene& scene) {
     GameObject& managers = scene.CreateObject("MatchManagers");
     game::AddMatchManagers(managers);
     seams.managers = Handle<GameObject>(managers);
+    BuildMatchWorld(scene, managers);
     auto& dispatch = linkObject.AddComponent<game::GameDispatch>();
     seams.dispatch = Handle<game::GameDispatch>(dispatch);
 

@@ -3,6 +3,7 @@
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
+#include "scenes/VillageWidgets.h"
 
 #include <array>
 
@@ -15,6 +16,7 @@ constexpr std::array kBindings = {
     ScreenBinding{kMenuButtonsScreen, [](engine::ui::LayoutBinder& binder) { BindMenuButtons(binder); }},
     ScreenBinding{menu::kMenuShellScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
+    ScreenBinding{kVillageScreen, [](engine::ui::LayoutBinder& binder) { BindVillageWidgets(binder); }},
 };
 
 } // namespace
