@@ -89,21 +89,25 @@ void CMapManager::PrepareMap(int32_t id, std::optional<std::string> json) {
 }
 
 engine::Routine CMapManager::Prepare(int32_t id, std::optional<std::string> json) {
+    // Plain locals only across the awaits: temporaries inside an await expression are a compiler hazard.
+    RendererRef day, night;
+    if (auto* renderer = At(dayMasks, id))
+        day = RendererRef(renderer);
+    if (auto* renderer = At(nightMasks, id))
+        night = RendererRef(renderer);
+    MapMask mask;
+    if (json)
+        mask = MapMask::Read(*json);
     try {
-        if (json) {
-            MapMask mask = MapMask::Read(*json);
-            co_await LoadMask(mask.dayFile,
-                              At(dayMasks, id) ? dayMasks[static_cast<size_t>(id)] : RendererRef{});
-            co_await LoadMask(mask.nightFile,
-                              At(nightMasks, id) ? nightMasks[static_cast<size_t>(id)] : RendererRef{});
-        }
+        co_await LoadMask(mask.dayFile, day);
+        co_await LoadMask(mask.nightFile, night);
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("CMapManager: the map's overlays failed: ") + error.what());
     }
     if (id == kOverlayMap) {
-        auto* day = At(dayMasks, id);
-        auto* night = At(nightMasks, id);
-        if ((!day || !day->sprite) && (!night || !night->sprite))
+        auto* dayMask = day.Get();
+        auto* nightMask = night.Get();
+        if ((!dayMask || !dayMask->sprite) && (!nightMask || !nightMask->sprite))
             id = 0;
     }
     ShowMap(id);
