@@ -17,7 +17,7 @@ using engine::world::Transform;
 
 namespace {
 
-float Between(float low, float high) {
+float DrawBetween(float low, float high) {
     // [low, high): the upper end drawn exactly counts as the lower one.
     float value = Random::Range(low, high);
     return value >= high ? low : value;
@@ -39,7 +39,7 @@ void BirdGenerator::GenerateBirds() {
     for (int i = 0; i < count; ++i) {
         Vector2 at;
         for (int draw = 0; draw < kMaxDraws; ++draw) {
-            at = {Between(minRange.x, maxRange.x), Between(minRange.y, maxRange.y)};
+            at = {DrawBetween(minRange.x, maxRange.x), DrawBetween(minRange.y, maxRange.y)};
             if (!TooClose(at, placed, minDistance))
                 break;
         }
@@ -62,7 +62,7 @@ void BirdGenerator::GenerateBirds() {
         transform->localPosition = {at.x, at.y, -1};
         transform->localScale = {birdScale, birdScale, 1};
         movement->gameObject().SetActive(true);
-        movement->StartMovement(Between(minSpeed, maxSpeed), flyDirection);
+        movement->StartMovement(DrawBetween(minSpeed, maxSpeed), flyDirection);
     }
 }
 

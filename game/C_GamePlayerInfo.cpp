@@ -1,11 +1,9 @@
 #include "game/C_GamePlayerInfo.h"
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/WorldCamera.h"
-
-#include <algorithm>
+#include "game/Interpolate.h"
 
 namespace morvik::game {
 
@@ -56,15 +54,11 @@ engine::Routine C_GamePlayerInfo::FadeTo(float alpha) {
     if (!group)
         co_return;
     const float from = group->alpha();
-    float elapsed = 0;
-    while (elapsed < duration) {
+    const std::function<void(float)> step = [this, from, alpha](float t) {
         if (auto* g = cg.Get())
-            g->SetAlpha(from + (alpha - from) * (elapsed / duration));
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
-    if (auto* g = cg.Get())
-        g->SetAlpha(alpha);
+            g->SetAlpha(Between(from, alpha, t));
+    };
+    co_await Interpolate(duration, step);
     m_fade = {};
 }
 

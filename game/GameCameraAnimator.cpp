@@ -1,10 +1,8 @@
 #include "game/GameCameraAnimator.h"
 
-#include "engine/Time.h"
 #include "game/GameCameraDragger.h"
+#include "game/Interpolate.h"
 #include "game/MatchSingleton.h"
-
-#include <algorithm>
 
 namespace morvik::game {
 
@@ -34,20 +32,13 @@ engine::Routine GameCameraAnimator::IEChange(CameraState state) {
         co_return;
     const float fromSize = camera->orthographicSize;
     const engine::Vector3 fromPos = camera->position;
-    float elapsed = 0;
-    while (elapsed < transitionDuration) {
-        const float t = std::clamp(elapsed / transitionDuration, 0.0f, 1.0f);
+    const std::function<void(float)> step = [this, state, fromSize, fromPos](float t) {
         if (auto* c = cam.Get()) {
-            c->orthographicSize = fromSize + (state.camSize - fromSize) * t;
-            c->position = engine::Vector3::LerpUnclamped(fromPos, state.camPos, t);
+            c->orthographicSize = Between(fromSize, state.camSize, t);
+            c->position = Between(fromPos, state.camPos, t);
         }
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
-    if (auto* c = cam.Get()) {
-        c->orthographicSize = state.camSize;
-        c->position = state.camPos;
-    }
+    };
+    co_await Interpolate(transitionDuration, step);
     m_change = {};
 }
 

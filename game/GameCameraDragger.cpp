@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/C_GamePlayerInfo.h"
 #include "game/GameCameraAnimator.h"
+#include "game/Interpolate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,16 +118,12 @@ engine::Routine GameCameraDragger::MoveCamera() {
 }
 
 engine::Routine GameCameraDragger::ZoomIn() {
-    float elapsed = 0;
-    while (true) {
-        const float t = zoomSpeed > 0 ? std::min(1.0f, elapsed / zoomSpeed) : 1;
+    const float from = defaultSize;
+    const std::function<void(float)> step = [this, from](float t) {
         if (auto* camera = cam.Get())
-            camera->orthographicSize = defaultSize + (targetSize - defaultSize) * t;
-        if (t >= 1)
-            break;
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
+            camera->orthographicSize = Between(from, targetSize, t);
+    };
+    co_await Interpolate(zoomSpeed, step);
     state = ZoomedIn;
     if (activeCollider)
         FadeTag(*activeCollider, true);
@@ -136,15 +133,11 @@ engine::Routine GameCameraDragger::ZoomIn() {
 engine::Routine GameCameraDragger::ZoomOut() {
     auto* camera = cam.Get();
     const float from = camera ? camera->orthographicSize : defaultSize;
-    float elapsed = 0;
-    while (elapsed < zoomSpeed) {
+    const std::function<void(float)> step = [this, from](float t) {
         if (auto* c = cam.Get())
-            c->orthographicSize = from + (defaultSize - from) * (elapsed / zoomSpeed);
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
-    if (auto* c = cam.Get())
-        c->orthographicSize = defaultSize;
+            c->orthographicSize = Between(from, defaultSize, t);
+    };
+    co_await Interpolate(zoomSpeed, step);
     state = Resting;
     m_zoom = {};
 }
@@ -152,15 +145,11 @@ engine::Routine GameCameraDragger::ZoomOut() {
 engine::Routine GameCameraDragger::MoveCameraBack() {
     auto* camera = cam.Get();
     const Vector3 from = camera ? camera->position : defaultPosition;
-    float elapsed = 0;
-    while (elapsed < zoomSpeed) {
+    const std::function<void(float)> step = [this, from](float t) {
         if (auto* c = cam.Get())
-            c->position = Vector3::LerpUnclamped(from, defaultPosition, elapsed / zoomSpeed);
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
-    if (auto* c = cam.Get())
-        c->position = defaultPosition;
+            c->position = Between(from, defaultPosition, t);
+    };
+    co_await Interpolate(zoomSpeed, step);
     m_back = {};
 }
 

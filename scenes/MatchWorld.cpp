@@ -3,7 +3,6 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenLoad.h"
@@ -17,6 +16,7 @@
 #include "game/GameCameraAnimator.h"
 #include "game/GameCameraDragger.h"
 #include "game/VillageLayout.h"
+#include "scenes/BuiltInSprite.h"
 #include "scenes/VillageSlots.h"
 #include "scenes/VillageWidgets.h"
 
@@ -75,17 +75,7 @@ constexpr Color Darkened(Color c) {
 }
 
 std::optional<Sprite> Art(std::string_view name) {
-    auto bytes = engine::Resources::LoadBytes(name);
-    if (!bytes) {
-        engine::Log::Warning("MatchWorld: no built-in picture " + std::string(name));
-        return std::nullopt;
-    }
-    auto sprite = Sprite::FromImageBytes(*bytes, std::string(name));
-    if (!sprite) {
-        engine::Log::Warning("MatchWorld: " + sprite.error());
-        return std::nullopt;
-    }
-    return std::move(sprite).value();
+    return BuiltInSprite(name);
 }
 
 GameObject& Place(GameObject& parent, std::string name, Vector3 at, Vector3 scale = Vector3::One()) {

@@ -3,12 +3,12 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/Transform.h"
 #include "game/CSpawn.h"
 #include "game/PlayerSlot.h"
 #include "game/VillageLayout.h"
+#include "scenes/BuiltInSprite.h"
 
 #include <string>
 
@@ -36,21 +36,6 @@ constexpr float kLastWordSeconds = 0.5f;
 constexpr float kExeSeconds = 1.2f;
 // Nearer than the stand and the gallows, so a figure there is drawn over them.
 constexpr float kInFront = -0.5f;
-
-std::optional<engine::Sprite> Dead(std::string_view name) {
-    auto bytes = engine::Resources::LoadBytes(name);
-    if (!bytes)
-        return std::nullopt;
-    auto texture = engine::Texture::LoadImage(*bytes, std::string(name));
-    if (!texture)
-        return std::nullopt;
-    std::shared_ptr<const engine::Texture> shared = std::move(*texture);
-    auto sprite = engine::Sprite::Create(shared, {0, 0, shared->width(), shared->height()}, {0.5f, 0.02f},
-                                         std::string(name));
-    if (!sprite)
-        return std::nullopt;
-    return std::move(sprite).value();
-}
 
 AnimatorState Walk(std::string name, Vector3 from, Vector3 to, float seconds) {
     AnimatorState state{std::move(name), seconds};
@@ -128,8 +113,10 @@ SpriteRenderer& Drawn(engine::GameObject& parent, std::string name, Vector3 at, 
 void BuildVillageSlots(engine::GameObject& world, game::CSpawn& spawn,
                        const std::vector<engine::Handle<game::C_GamePlayerInfo>>& tags,
                        engine::GameObject* curtain) {
-    const std::array<std::optional<engine::Sprite>, 2> dead = {Dead("Art/Village/dead_front"),
-                                                               Dead("Art/Village/dead_back")};
+    // Their feet on the figure's ground line, as the figures' own pictures stand.
+    constexpr engine::Vector2 kFeet{0.5f, 0.02f};
+    const std::array<std::optional<engine::Sprite>, 2> dead = {BuiltInSprite("Art/Village/dead_front", kFeet),
+                                                               BuiltInSprite("Art/Village/dead_back", kFeet)};
     for (int id = 0; id < VillageLayout::kSlots; ++id) {
         engine::GameObject& object = world.AddChild("Slot" + std::to_string(id));
         const Vector3 at = VillageLayout::HousePosition(id);
