@@ -26,6 +26,9 @@ void C_GamePlayerInfo::Init(int slot) {
 void C_GamePlayerInfo::Setup(const std::string& playerName, const std::string& numberText) {
     isActive = true;
     gameID = numberText;
+    // A player's name is plain text, never markup.
+    if (auto* label = name.Get())
+        label->SetRichText(false);
     SetText(name, playerName);
     SetText(number, numberText);
 }

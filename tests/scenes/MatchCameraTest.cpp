@@ -2,6 +2,8 @@
 // that zooms and pans only in the normal state, and the house areas that fade name tags in.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/world/WorldCamera.h"
 #include "game/C_GamePlayerInfo.h"
 #include "game/VillageLayout.h"
@@ -121,6 +123,30 @@ TEST_F(MatchCamera, ZoomedInNearAHouseItsTagFadesInAndLeavingFadesItOutEvenZoome
     empty->Fade(true);
     h.Advance(0.5);
     EXPECT_EQ(empty->cg.Get()->alpha(), 0);
+}
+
+TEST_F(MatchCamera, ATagStandsOverItsHouseAndADeathDropsItWithTheReportAndRole) {
+    auto* tag = Dragger().playerInfos[12].Get();
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->number.Get()->text(), "12") << "a free slot's tag shows the slot";
+    h.Step();
+    auto& rect = *tag->gameObject().GetComponent<engine::ui::RectTransform>();
+    const Vector2 screen = engine::ui::Canvas::screenSize();
+    const Vector2 at = Cam().WorldToScreen(tag->worldAnchor);
+    const float scale = screen.x / 1080;
+    EXPECT_NEAR(rect.anchoredPosition().x, at.x / scale, 0.5f);
+    EXPECT_NEAR(rect.anchoredPosition().y, (screen.y - at.y) / scale, 0.5f);
+
+    tag->Setup("<b>sara</b>", "7");
+    EXPECT_EQ(tag->name.Get()->text(), "<b>sara</b>") << "names are shown as given";
+    EXPECT_FALSE(tag->name.Get()->richText());
+    auto& body = *tag->paretnTransform.Get();
+    const float before = body.anchoredPosition().y;
+    tag->OnDeath("کشته شد", "دکتر");
+    EXPECT_FLOAT_EQ(body.anchoredPosition().y, before - game::C_GamePlayerInfo::kDeathDrop);
+    EXPECT_TRUE(tag->report.Get()->gameObject().activeSelf());
+    EXPECT_EQ(tag->report.Get()->text(), "کشته شد");
+    EXPECT_EQ(tag->role.Get()->text(), "دکتر");
 }
 
 } // namespace
