@@ -10,6 +10,7 @@
 #include "game/CSpawn.h"
 #include "game/GameCameraAnimator.h"
 #include "game/GameCameraDragger.h"
+#include "game/GameDispatch.h"
 #include "net/CSvLink.h"
 #include "net/IpPort.h"
 #include "net/MessageLine.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
