@@ -59,7 +59,9 @@ void CMapManager::Awake() {
 }
 
 void CMapManager::Start() {
-    HideAllMaps();
+    // A map asked for before the first frame stays.
+    if (!m_preparing && !m_shown)
+        HideAllMaps();
 }
 
 void CMapManager::OnDestroy() {
