@@ -213,11 +213,12 @@ TEST_F(Village, NightPutsTheNightPicturesOnAndTheDeadInTheirTombs) {
 }
 
 TEST_F(Village, TheAccusedComesToTheStandByCurtainOrByTheirOwnEntrance) {
-    for (int character : {48, 50, 1}) {
+    Select(0);
+    Deliver({InfoListOf({1, 48, 50, 1, 1})});
+    for (size_t client : {1, 2, 3}) {
+        const int character = Spawn().players[client].charID;
         SCOPED_TRACE(character);
-        Select(0);
-        Deliver({InfoListOf({1, character, 1, 1, 1})});
-        GM().susID = 101;
+        GM().susID = 100 + static_cast<int32_t>(client);
         Spawn().BlackScreen.Get()->ClearRecord();
         Spawn().an_spongeBob.Get()->ClearRecord();
         Spawn().BlackOut("JUDGE");
@@ -229,12 +230,12 @@ TEST_F(Village, TheAccusedComesToTheStandByCurtainOrByTheirOwnEntrance) {
         EXPECT_EQ(Recorded(Spawn().BlackScreen.Get(), "blackin"), !own);
         h.Advance(own ? 2.5 : Spawn().an_blackin);
         EXPECT_EQ(Recorded(Spawn().an_spongeBob.Get(), "0"), own);
-        EXPECT_TRUE(Recorded(SlotOf(1).animator.Get(), "judge"));
+        EXPECT_TRUE(Recorded(SlotOf(client).animator.Get(), "judge"));
         h.Advance(Spawn().an_comeToJudge + 0.1);
-        EXPECT_EQ(Spawn().susID, 1);
-        EXPECT_TRUE(SlotOf(1).animator.Get()->IsInState("ToStand"));
+        EXPECT_EQ(Spawn().susID, static_cast<int32_t>(client));
+        EXPECT_TRUE(SlotOf(client).animator.Get()->IsInState("ToStand"));
         Run("UNJUDGE");
-        EXPECT_TRUE(SlotOf(1).animator.Get()->IsInState("FromStand"));
+        EXPECT_TRUE(SlotOf(client).animator.Get()->IsInState("FromStand"));
         EXPECT_TRUE(Camera().InNormalState());
     }
 }
