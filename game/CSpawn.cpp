@@ -93,10 +93,11 @@ void CSpawn::Spawn3(int32_t count) {
     susPlayer = nullptr;
     players.assign(static_cast<size_t>(count), Player{});
     auto* gm = CGameManager::GameManager;
+    size_t missing = 0;
     for (size_t i = 0; i < players.size() && i < seats.size(); ++i) {
         auto* slot = playerSlots[static_cast<size_t>(seats[i])].Get();
         if (!slot) {
-            engine::Log::Error("CSpawn: the village has no slot " + std::to_string(seats[i]));
+            ++missing;
             continue;
         }
         const std::string name = gm ? gm->names[i] : std::string();
@@ -107,6 +108,9 @@ void CSpawn::Spawn3(int32_t count) {
             tag->Setup(name, std::to_string(i + 1));
         activeSlots.emplace_back(slot);
     }
+    if (missing > 0)
+        engine::Log::Error("CSpawn: " + std::to_string(missing) +
+                           " players have no house slot in the village");
 }
 
 Player* CSpawn::GetPlayerByID(int32_t serverID) {
