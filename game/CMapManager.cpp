@@ -185,6 +185,8 @@ void CMapManager::EndAction() {
 }
 
 void CMapManager::CueDayEvent(int32_t) {
+    if (activeMapID < 0 || activeMapID >= kMapCount)
+        return;
     const DayEventRow& row = kDayEvents[static_cast<size_t>(activeMapID)];
     switch (row.event) {
     case DayEvent::None:

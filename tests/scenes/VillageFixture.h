@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@
 namespace morvik::test {
 
 struct VillageFixture : ::testing::Test {
+    // Loopback lines take longer on sanitized builds.
+    static constexpr std::chrono::seconds kSlowHost{30};
+
     std::unique_ptr<TestWebSocketServer> server = std::move(TestWebSocketServer::Create()).value();
     GamePeer* peer = nullptr;
     TempDir dir;
@@ -105,7 +109,7 @@ struct VillageFixture : ::testing::Test {
         if (json)
             fields.push_back(*json);
         Deliver({net::Join("SelectedMap", fields)});
-        ASSERT_TRUE(h.RunUntil([&] { return Map().mapShown(); }));
+        ASSERT_TRUE(h.RunUntil([&] { return Map().mapShown(); }, kSlowHost));
     }
 
     // An "InfoList" of `count` players: ids 100 and up, character, house, animation and tomb ids.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace morvik::test {
 namespace {
@@ -38,7 +39,18 @@ struct Village : VillageFixture {
         ASSERT_EQ(Spawn().players.size(), static_cast<size_t>(count));
     }
     game::CGameManager& GM() { return *game::CGameManager::GameManager; }
-    PlayerSlot& SlotOf(size_t client) { return *Spawn().players[client].slot.Get(); }
+    // The seated player at a client index; a test that finds none fails there (thrown, caught by the test).
+    Player& PlayerAt(size_t client) {
+        if (client >= Spawn().players.size())
+            throw std::out_of_range("no player at client index " + std::to_string(client));
+        return Spawn().players[client];
+    }
+    PlayerSlot& SlotOf(size_t client) {
+        auto* slot = PlayerAt(client).slot.Get();
+        if (!slot)
+            throw std::out_of_range("no slot for client index " + std::to_string(client));
+        return *slot;
+    }
     Transform& FigureOf(size_t client) { return *SlotOf(client).figure.Get()->GetComponent<Transform>(); }
     std::vector<int> SeatedSlots() {
         std::vector<int> slots;
@@ -216,7 +228,7 @@ TEST_F(Village, TheAccusedComesToTheStandByCurtainOrByTheirOwnEntrance) {
     Select(0);
     Deliver({InfoListOf({1, 48, 50, 1, 1})});
     for (size_t client : {1, 2, 3}) {
-        const int character = Spawn().players[client].charID;
+        const int character = PlayerAt(client).charID;
         SCOPED_TRACE(character);
         GM().susID = 100 + static_cast<int32_t>(client);
         Spawn().BlackScreen.Get()->ClearRecord();
@@ -290,8 +302,8 @@ TEST_F(Village, ThreeCharactersTakeTheirOwnAnimationOnThreeMaps) {
         SCOPED_TRACE(row.map * 1000 + row.character);
         Select(row.map);
         Deliver({InfoListOf({row.character, 1})});
-        EXPECT_EQ(Spawn().players[0].animID, row.animation);
-        EXPECT_EQ(Spawn().players[1].animID, 0);
+        EXPECT_EQ(PlayerAt(0).animID, row.animation);
+        EXPECT_EQ(PlayerAt(1).animID, 0);
     }
 }
 
