@@ -44,7 +44,9 @@ int ShownMaps(const game::CMapManager& map) {
 TEST_F(MapManager, EveryMapIsHiddenUntilTheServerNamesOneAndThenOnlyThatOneShowsByDay) {
     EXPECT_EQ(ShownMaps(Map()), 0);
     EXPECT_EQ(Map().activeMapID, 0);
-    Select(3);
+    // The game server's line, through the link.
+    DeliverOverLink({net::Join("SelectedMap", {"3"})});
+    ASSERT_TRUE(h.RunUntil([&] { return Map().mapShown(); }));
     EXPECT_EQ(Map().activeMapID, 3);
     EXPECT_EQ(ShownMaps(Map()), 1);
     EXPECT_TRUE(Shown("World/Map3/DayBG"));

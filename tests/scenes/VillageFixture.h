@@ -90,17 +90,42 @@ struct VillageFixture : ::testing::Test {
         ASSERT_TRUE(h.RunUntil([&] { return loader.done; }));
     }
 
-    // Sends the lines and steps frames until the link has taken them all.
-    void Deliver(const std::vector<std::string>& lines) {
-        auto* link = net::CSvLink::SvLink;
-        ASSERT_NE(link, nullptr);
-        const size_t before = link->w->queuedMessages();
+    // Sends the lines through the peer and steps frames until the dispatch has handled each of them.
+    void DeliverOverLink(const std::vector<std::string>& lines) {
+        auto* dispatch = game::GameDispatch::instance;
+        ASSERT_NE(dispatch, nullptr);
+        std::map<game::GameReceived, uint64_t> expected;
+        for (const auto& line : lines) {
+            auto command = game::GameDispatch::Find(net::CommandOf(line));
+            ASSERT_TRUE(command.has_value()) << line;
+            if (!expected.contains(*command))
+                expected[*command] = dispatch->HandledCount(*command);
+            ++expected[*command];
+        }
         for (const auto& line : lines)
             peer->Send(1, line);
-        ASSERT_TRUE(
-            TestWebSocketServer::WaitFor([&] { return link->w->queuedMessages() >= before + lines.size(); }));
-        ASSERT_TRUE(h.RunUntil([&] { return link->w->queuedMessages() == 0; }));
+        ASSERT_TRUE(h.RunUntil(
+            [&] {
+                for (auto [command, count] : expected)
+                    if (dispatch->HandledCount(command) < count)
+                        return false;
+                return true;
+            },
+            kSlowHost));
         h.Step();
+    }
+    // The lines handed to the scene's dispatch as the link hands them over, one a frame, so the tests of
+    // what the lines do wait on no socket.
+    void Deliver(const std::vector<std::string>& lines) {
+        auto* dispatch = game::GameDispatch::instance;
+        auto* link = net::CSvLink::SvLink;
+        ASSERT_NE(dispatch, nullptr);
+        ASSERT_NE(link, nullptr);
+        for (const auto& text : lines) {
+            net::MessageLine line(text);
+            dispatch->Dispatch(*link, line);
+            h.Step();
+        }
     }
 
     // A map the server names, with or without the overlays' JSON; stepped until it is shown.
