@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/WidgetTweenTarget.h"
+#include "engine/world/Transform.h"
+#include "engine/world/WorldTweenTarget.h"
 
 namespace morvik::engine {
 
@@ -20,8 +22,10 @@ void AnimatedProperties::SetTargetResolver(Resolver resolver) {
 
 TweenTarget AnimatedProperties::Resolve(GameObject& object) {
     auto& resolver = InstalledResolver();
-    // Widgets are what the game animates; a test may install its own resolver.
-    TweenTarget target = resolver ? resolver(object) : ui::WidgetTweenTarget(object);
+    // Widgets and world objects are what the game animates; a test may install its own resolver.
+    TweenTarget target = resolver                                  ? resolver(object)
+                         : object.GetComponent<world::Transform>() ? world::WorldTweenTarget(object)
+                                                                   : ui::WidgetTweenTarget(object);
     GameObject* self = &object;
     if (!target.getActive)
         target.getActive = [self] { return self->activeSelf(); };

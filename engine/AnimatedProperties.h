@@ -37,7 +37,8 @@ class AnimatedProperties {
 public:
     using Resolver = std::function<TweenTarget(GameObject&)>;
 
-    // An empty resolver restores the default, which moves widgets (rect transform, canvas group, graphic).
+    // An empty resolver restores the default, which moves widgets (rect transform, canvas group, graphic)
+    // and world objects (transform, sprite renderer).
     static void SetTargetResolver(Resolver resolver);
     static TweenTarget Resolve(GameObject& object);
 };

@@ -2,6 +2,8 @@
 #include "game/GameRowSupport.h"
 #include "game/GameRows.h"
 
+#include <optional>
+
 namespace morvik::game::rows::phase {
 
 void OnPhaseChanged(CSvLink& link, const MessageLine& line) {
@@ -56,7 +58,11 @@ void OnShowAddBotButt(CSvLink& link, const MessageLine&) {
 }
 void OnSelectedMap(CSvLink&, const MessageLine& line) {
     int32_t id = line.Int(1);
-    Map().PrepareMap(id, line.Item(2));
+    // The overlays' JSON is optional: a map without overlays comes with the id alone.
+    std::optional<std::string> json;
+    if (line.size() > 2 && !line.Item(2).empty())
+        json = line.Item(2);
+    Map().PrepareMap(id, std::move(json));
 }
 void OndayEvent(CSvLink&, const MessageLine&) {
     Map().CueDayEvent();

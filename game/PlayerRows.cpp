@@ -10,10 +10,13 @@ void OnInfoList(CSvLink&, const MessageLine& line) {
     auto& map = Map();
     auto& ui = UI();
     size_t seat = 0;
+    size_t beyond = 0;
     for (const auto& r : line.Records()) {
-        // The game server sends no more; a match has no seat for a thirteenth.
-        if (seat == kMaxPlayers)
-            break;
+        // The village has twelve seats; the rest are counted and reported.
+        if (seat == kMaxPlayers) {
+            ++beyond;
+            continue;
+        }
         try {
             gm.id[seat] = r.Int(0);
             gm.names[seat] = r.Value(1);
@@ -28,6 +31,9 @@ void OnInfoList(CSvLink&, const MessageLine& line) {
         }
         ++seat;
     }
+    if (beyond > 0)
+        engine::Log::Warning("InfoList: " + std::to_string(beyond) +
+                             " records beyond the twelve seats left out");
     const auto count = static_cast<int32_t>(seat);
     gm.seated = count;
     map.MakeSureOfTheMap7Anims();

@@ -14,6 +14,7 @@
 #include "net/CSvLink.h"
 #include "scenes/MatchRowTarget.h"
 #include "scenes/MatchSceneSeams.h"
+#include "scenes/MatchWorld.h"
 #include "scenes/SceneLook.h"
 #include "ui/CTempButts.h"
 
@@ -104,6 +105,7 @@ void BuildMatchScene(engine::Scene& scene) {
     link.seams = Handle<net::GameLinkSeams>(seams);
 
     seams.managers = Handle<GameObject>(managers);
+    BuildMatchWorld(scene, managers);
     // The dispatch plugs itself into the link when it starts.
     auto& dispatch = linkObject.AddComponent<game::GameDispatch>();
     seams.dispatch = Handle<game::GameDispatch>(dispatch);

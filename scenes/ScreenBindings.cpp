@@ -5,6 +5,7 @@
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
+#include "scenes/VillageWidgets.h"
 
 #include <array>
 
@@ -34,6 +35,7 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& binder) { game::BindMatchGuess(binder); }},
     ScreenBinding{game::kMatchBoardsScreen,
                   [](engine::ui::LayoutBinder& binder) { game::BindMatchBoards(binder); }},
+    ScreenBinding{kVillageScreen, [](engine::ui::LayoutBinder& binder) { BindVillageWidgets(binder); }},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "desktop/lib/DesktopHost.h"
+
 #include "desktop/lib/AudioSetup.h"
 #include "desktop/lib/DesktopWindow.h"
 #include "desktop/lib/DrawListRenderer.h"
@@ -21,6 +22,7 @@
 #include "engine/WebRequest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawListBuilder.h"
+#include "engine/world/WorldDrawList.h"
 #include "net/SceneIndex.h"
 #include "scenes/SceneRegistry.h"
 #include "startup/LoadingSettings.h"
@@ -230,8 +232,10 @@ void DesktopHost::PumpEvents() {
 }
 
 void DesktopHost::Draw() {
+    m_worldList.Clear();
+    engine::world::WorldDrawList::Build(m_worldList);
     engine::ui::DrawListBuilder::Build(m_drawList);
-    m_renderer->Render(m_drawList);
+    m_renderer->Render(m_worldList, m_drawList);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -70,6 +70,7 @@ private:
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<DrawListRenderer> m_renderer;
     engine::ui::DrawList m_drawList;
+    engine::ui::DrawList m_worldList;
     std::unique_ptr<ScriptRunner> m_script;
 
     uint64_t m_framesRun = 0;

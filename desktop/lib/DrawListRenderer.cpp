@@ -9,12 +9,21 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, FontLibrary* fonts)
       m_texts(fonts ? std::make_unique<TextRenderer>(renderer, *fonts) : nullptr), m_clips(renderer) {}
 
 void DrawListRenderer::Render(const engine::ui::DrawList& list) {
-    m_clips.Reset();
+    Render(engine::ui::DrawList{}, list);
+}
+
+void DrawListRenderer::Render(const engine::ui::DrawList& world, const engine::ui::DrawList& canvases) {
     SDL_Color clear = ImageRenderer::ColourOf(m_background, 1);
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(&m_renderer);
+    DrawCommands(world);
+    DrawCommands(canvases);
+    m_textures.EndFrame();
+}
 
+void DrawListRenderer::DrawCommands(const engine::ui::DrawList& list) {
+    m_clips.Reset();
     for (const engine::ui::DrawCommand& command : list.commands()) {
         switch (command.kind) {
         case DrawKind::PushClip:
@@ -37,7 +46,6 @@ void DrawListRenderer::Render(const engine::ui::DrawList& list) {
         }
     }
     m_clips.Reset();
-    m_textures.EndFrame();
 }
 
 } // namespace morvik::desktop

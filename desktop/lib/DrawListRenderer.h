@@ -25,6 +25,8 @@ public:
 
     // Clears to the background colour, then draws every command.
     void Render(const engine::ui::DrawList& list);
+    // The same with the world (engine/world/WorldDrawList) drawn first, under the canvases.
+    void Render(const engine::ui::DrawList& world, const engine::ui::DrawList& canvases);
 
     engine::ui::Color background() const { return m_background; }
     void SetBackground(engine::ui::Color colour) { m_background = colour; }
@@ -33,6 +35,8 @@ public:
     TextRenderer* texts() { return m_texts.get(); }
 
 private:
+    void DrawCommands(const engine::ui::DrawList& list);
+
     SDL_Renderer& m_renderer;
     engine::ui::Color m_background{0, 0, 0, 1};
     TextureCache m_textures;

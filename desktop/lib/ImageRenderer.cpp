@@ -83,8 +83,8 @@ void ImageRenderer::DrawQuad(const DrawCommand& command, const Source& source, c
         DrawFan(command, source, dest, kCorners);
         return;
     }
-    if (!source.wholeTexture) {
-        // Part of an atlas: drawn with texture coordinates kept off its neighbours.
+    if (!source.wholeTexture || command.image.flipX || command.image.flipY) {
+        // Part of an atlas, or mirrored: drawn with texture coordinates kept off its neighbours.
         constexpr Vector2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         DrawFan(command, source, dest, kCorners);
         return;
@@ -119,8 +119,10 @@ void ImageRenderer::DrawFan(const DrawCommand& command, const Source& source, co
         Vector2 at = ImageGeometry::Rotate({dest.x + unit.x * dest.width, dest.y + unit.y * dest.height},
                                            command.pivot, command.rotation);
         const Rect& bounds = source.sampleBounds;
-        float u = std::clamp(source.rect.x + unit.x * source.rect.width, bounds.x, bounds.x + bounds.width);
-        float v = std::clamp(source.rect.y + unit.y * source.rect.height, bounds.y, bounds.y + bounds.height);
+        Vector2 sample{command.image.flipX ? 1 - unit.x : unit.x, command.image.flipY ? 1 - unit.y : unit.y};
+        float u = std::clamp(source.rect.x + sample.x * source.rect.width, bounds.x, bounds.x + bounds.width);
+        float v =
+            std::clamp(source.rect.y + sample.y * source.rect.height, bounds.y, bounds.y + bounds.height);
         SDL_FPoint uv{u / textureWidth, v / textureHeight};
         m_vertices.push_back({{at.x, at.y}, colour, uv});
     }

@@ -26,6 +26,9 @@ enum class ScriptVerb {
     Screenshot,
     DumpTree,
     Quit,
+    // Developer steps for the gallery: a match found on the local server, a village transition.
+    PlayMatch,
+    BlackOut,
     Count
 };
 
@@ -35,11 +38,12 @@ struct ScriptStep {
     ScriptVerb verb = ScriptVerb::Quit;
     // The verb's value: a path, a text, a file or a key name.
     std::string subject;
-    // type: what is typed; expectText: what the text must equal.
+    // type: what is typed; expectText: what the text must equal; blackOut: the accused's seat number
+    // (1 to 12), when one is to be set first.
     std::string text;
     // expectActive: whether the object must be active.
     bool active = true;
-    // waitFor, waitForText: real seconds; wait: game seconds.
+    // waitFor, waitForText, playMatch: real seconds; wait: game seconds.
     double seconds = kDefaultTimeout;
     engine::ui::KeyEvent::Key key = engine::ui::KeyEvent::Key::Back;
 };

@@ -30,6 +30,9 @@ struct ImageDraw {
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Mirrored across the rect's vertical (flipX) or horizontal (flipY) middle; world sprites only.
+    bool flipX = false;
+    bool flipY = false;
 };
 
 struct TextDraw {

@@ -4,6 +4,7 @@
 #include "desktop/lib/TextHooks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawListBuilder.h"
+#include "engine/world/WorldDrawList.h"
 #include "tests/support/UiDriver.h"
 
 #include <algorithm>
@@ -64,8 +65,10 @@ std::shared_ptr<const engine::Texture> RenderTest::SolidTexture(int width, int h
 
 platform::DecodedImage RenderTest::Picture() {
     h.Step();
+    engine::ui::DrawList world;
+    engine::world::WorldDrawList::Build(world);
     DrawListBuilder::Build(list);
-    renderer->Render(list);
+    renderer->Render(world, list);
     auto file = dir / "picture.png";
     auto saved = desktop::Screenshot::Save(target->renderer(), file);
     EXPECT_TRUE(saved) << saved.error();

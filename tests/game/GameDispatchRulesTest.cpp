@@ -91,7 +91,7 @@ TEST_F(GameDispatchRules, InfoListSkipsABadRecordAndTheNextTakesItsSeat) {
     Deliver({Line({"InfoList", Rec({"7", "ali", "1", "2", "3", "4"}), Rec({"8", "bad", "1", "2", "3", "x"}),
                    Rec({"9", "reza", "5", "6", "7", "8"})})});
     EXPECT_EQ(UI().playerCount, 2);
-    EXPECT_EQ(Spawn().lastSpawned, 2);
+    EXPECT_EQ(Spawn().players.size(), 2u);
     EXPECT_EQ(GM().id[1], 9);
     EXPECT_EQ(GM().names[1], "reza");
     EXPECT_EQ(Spawn().house_id[1], 6);

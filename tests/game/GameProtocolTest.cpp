@@ -48,7 +48,7 @@ std::vector<Sample> Samples() {
         {"PhaseChanging", {"4", "5"}},
         {"StartingCountDown", {"10"}},
         {"ShowAddBotButt", {}, true},
-        {"SelectedMap", {"2", "{}"}},
+        {"SelectedMap", {"2", "{}"}, true}, // the overlays are optional
         {"dayEvent", {}, true},
         {"InfoList", {R({"7", "ali", "1", "2", "3", "4"}), R({"9", "reza", "1", "2", "3", "4"})}, true},
         {"YourID", {"7"}},

@@ -21,5 +21,7 @@ std::vector<ArtPicture> HouseArt();
 std::vector<ArtPicture> VillageArt();
 // Art/Roles/: the generic role picture of each team.
 std::vector<ArtPicture> TeamArt();
+// Art/Village/: what flies, swims and floats over the maps: birds, crows, fish and balloons.
+std::vector<ArtPicture> WorldArt();
 
 } // namespace morvik::test
