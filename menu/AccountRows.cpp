@@ -1,6 +1,7 @@
 // The rows of the menu link's table for link, login and account: one handler On<command> each.
 #include "menu/MenuRowSupport.h"
 #include "menu/MenuRows.h"
+#include "menu/SavedLogin.h"
 
 namespace morvik::menu::rows::account {
 
@@ -15,8 +16,8 @@ void OnLogination(CMenuSvLink&, const MessageLine& line) {
         menu.isLoggedIn = true;
         // The keep-alive is the link's own, started before this handler.
         if (name) {
-            menu.obj_start = false;
-            engine::Prefs::SetString("username", *name);
+            menu.SetStartShown(false);
+            SavedLogin::SetUserName(*name);
         }
         engine::Prefs::SetInt("hasEverLogged", 1);
         SetUserName(Lower(engine::Prefs::GetString("username")));
@@ -31,7 +32,7 @@ void OnYourUserID(CMenuSvLink&, const MessageLine& line) {
     // Parsed before anything is saved: an id that is not a number must not reach the settings.
     int32_t id = ParseInt(text);
     auto& menu = Menu();
-    engine::Prefs::SetString("id", text);
+    SavedLogin::SetId(text);
     menu.myUserID = text;
     net::IpPort::id = id;
 }
@@ -39,7 +40,7 @@ void OnYourUserID(CMenuSvLink&, const MessageLine& line) {
 void OnNewUserName(CMenuSvLink&, const MessageLine& line) {
     const auto& name = line.Item(1);
     auto& menu = Menu();
-    engine::Prefs::SetString("username", name);
+    SavedLogin::SetUserName(name);
     SetUserName(name);
     menu.txt_myUsername = name;
 }
@@ -47,8 +48,8 @@ void OnNewUserName(CMenuSvLink&, const MessageLine& line) {
 void OnNewPassword(CMenuSvLink&, const MessageLine& line) {
     const auto& password = line.Item(1);
     auto& menu = Menu();
-    if (auto stored = engine::Credentials::Store().Set("password", password); !stored)
-        throw std::runtime_error("Menu: the new password was not stored: " + stored.error());
+    SavedLogin::SetPassword(password);
+    SavedLogin::Save();
     menu.OnWannaChangePassword(0);
 }
 
@@ -63,6 +64,8 @@ void OnIsGuest(CMenuSvLink&, const MessageLine&) {
     menu.obj_setEmail = false;
     menu.obj_changeUsername = false;
     menu.obj_changePassword = false;
+    if (auto* entry = menu.guestEntry.Get())
+        entry->SetActive(true);
 }
 
 void OnShowRegisterEmail(CMenuSvLink&, const MessageLine& line) {
@@ -121,9 +124,7 @@ void OnphoneNumberAdded(CMenuSvLink&, const MessageLine&) {
 }
 
 void OnphoneNumberNotSubmitted(CMenuSvLink&, const MessageLine&) {
-    auto& panel = PhonePanel();
-    panel.settingButton = true;
-    panel.rewardButton = true;
+    PhonePanel().ShowEntries(true);
 }
 
 void OnphoneNumberAddText(CMenuSvLink&, const MessageLine& line) {

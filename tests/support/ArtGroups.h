@@ -21,5 +21,7 @@ std::vector<ArtPicture> HouseArt();
 std::vector<ArtPicture> VillageArt();
 // Art/Roles/: the generic role picture of each team.
 std::vector<ArtPicture> TeamArt();
+// Art/Captcha/: the captcha's digits 0 to 9.
+std::vector<ArtPicture> CaptchaArt();
 
 } // namespace morvik::test

@@ -1,0 +1,215 @@
+// The menu's classic account forms against the local server: registration's checks, the shared
+// captcha, the user-name price, the retry after a refused login, and what never reaches the log or the
+// settings file.
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Text.h"
+#include "net/MessageLine.h"
+#include "tests/scenes/AccountFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace morvik::test {
+namespace {
+
+using menu::MenuReceived;
+using net::SPL;
+using net::Split;
+
+struct AccountForms : AccountFixture {
+    // Registers through the classic form and waits for the login that follows.
+    void RegisterClassic(const std::string& user, const std::string& password) {
+        Shell().OpenStartForm("register");
+        h->Step(30);
+        Type(std::string(kRegister) + "in_RegUser", user);
+        Type(std::string(kRegister) + "in_RegPass", password);
+        Type(std::string(kRegister) + "in_RegCPass", password);
+        Type(std::string(kRegister) + "cap_register/in", Shell().cpcha->Shown());
+        Press(std::string(kRegister) + "b_register");
+        ASSERT_TRUE(LoggedIn());
+    }
+    std::string SettingsFile() {
+        EXPECT_TRUE(engine::Prefs::Save());
+        std::ifstream in(dir / "prefs.sqlite", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(AccountForms, RegistrationChecksInOrderAndSendsNothingUntilAllPass) {
+    Launch();
+    Shell().OpenStartForm("register");
+    h->Step(30);
+    struct Case {
+        const char* user;
+        const char* pass;
+        const char* repeat;
+        const char* email;
+        const char* inviter;
+        bool captchaRight;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"", "password1", "password1", "", "", true, "لطفا بخش های ضروری را پر کنید."},
+        {"ali.r", "password1", "password1", "", "", true,
+         "تنها حروف انگلیسی و اعداد برای نام کاربری مجاز هستند."},
+        {"alireza", "password1", "password1", "", "da ra", true,
+         "تنها حروف انگلیسی و اعداد برای نام کاربری مجاز هستند."},
+        {"ali", "password1", "password1", "", "", true, "نام کابری باید حداقل 4 کاراکتر باشد"},
+        {"alireza", "pass word", "pass word", "", "", true,
+         "تنها حروف انگلیسی و اعداد و علائم برای رمزعبور مجاز هستند."},
+        {"alireza", "password1", "password2", "", "", true, "رمز عبور با تکرارش برابر نیست"},
+        {"alireza", "passwor", "passwor", "", "", true, "رمز عبور باید حداقل 8 حرف باشد."},
+        {"alireza", "password1", "password1", "mail.com", "", true, "ایمیل بصورت صحیح وارد نشده."},
+        {"alireza", "password1", "password1", "", "dara", false, "کد امنیتی اشتباه است."},
+    };
+    const std::string captcha = std::string(kRegister) + "cap_register/in";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice + std::string(" for ") + c.user);
+        Type(std::string(kRegister) + "in_RegUser", c.user);
+        Type(std::string(kRegister) + "in_RegPass", c.pass);
+        Type(std::string(kRegister) + "in_RegCPass", c.repeat);
+        Type(std::string(kRegister) + "in_RegEmail", c.email);
+        Type(std::string(kRegister) + "in_RegInv", c.inviter);
+        const int before = Shell().cpcha->code();
+        Type(captcha, c.captchaRight ? Shell().cpcha->Shown() : "0");
+        Press(std::string(kRegister) + "b_register");
+        EXPECT_EQ(Shell().lastBoard, c.notice);
+        EXPECT_NE(Shell().cpcha->code(), before) << "a new captcha";
+        EXPECT_EQ(FieldText(captcha), "");
+        EXPECT_EQ(FieldText(std::string(kRegister) + "in_RegUser"), c.user) << "the form kept";
+        EXPECT_EQ(FieldText(std::string(kRegister) + "in_RegPass"), c.pass);
+        // Shown on the form's four images.
+        const std::string shown = Shell().cpcha->Shown();
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(Shell().img_RegCaptcha.images[i]->spriteName,
+                      menu::CaptchaDigits::SpriteName(shown[i]));
+    }
+    Sync();
+    EXPECT_EQ(ServerCount("Register"), 0u);
+}
+
+TEST_F(AccountForms, PreparingTheEmailCaptchaVoidsTheOneOnAnOpenPasswordForm) {
+    Launch();
+    RegisterClassic("nima1234", "first-pass");
+    Shell().OnWannaChangePassword(1);
+    h->Step(30);
+    const std::string passAnswer = Shell().cpcha->Shown();
+    // Drawn until it differs: a repeat of the same code would prove nothing.
+    do
+        Shell().ReadyCaptcha("email");
+    while (Shell().cpcha->Shown() == passAnswer);
+    Type(std::string(kPassword) + "in_CP_old", "first-pass");
+    Type(std::string(kPassword) + "in_CP_new", "second-pass");
+    Type(std::string(kPassword) + "in_CP_new2", "second-pass");
+    Type(std::string(kPassword) + "cap_pass/in", passAnswer);
+    Press(std::string(kPassword) + "b_submit");
+    EXPECT_EQ(Shell().lastBoard, "کد امنیتی اشتباه است.");
+    Sync();
+    EXPECT_EQ(ServerCount("ChangePassword"), 0u);
+}
+
+TEST_F(AccountForms, AnEmptyNewPasswordIsRefused) {
+    Launch();
+    RegisterClassic("nima1234", "first-pass");
+    Shell().OnWannaChangePassword(1);
+    h->Step(30);
+    Type(std::string(kPassword) + "in_CP_old", "first-pass");
+    Type(std::string(kPassword) + "cap_pass/in", Shell().cpcha->Shown());
+    Press(std::string(kPassword) + "b_submit");
+    EXPECT_EQ(Shell().lastBoard, "رمز عبور باید شامل اعداد و حروف انگلیسی بزرگ و کوچک باشد!");
+    Sync();
+    EXPECT_EQ(ServerCount("ChangePassword"), 0u);
+}
+
+TEST_F(AccountForms, TheUserNameChangeCostsTwoThousandCoins) {
+    struct Case {
+        int64_t coins;
+        bool asks;
+    };
+    for (const Case c : {Case{1999, false}, Case{2000, true}}) {
+        SCOPED_TRACE(c.coins);
+        TearDown();
+        SetUp();
+        engine::Prefs::DeleteAll();
+        auto made = server->Accounts().Create("kaveh", "kaveh-pass");
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(server->Accounts().Credit(made->id, c.coins - made->coins, 0));
+        engine::Prefs::SetString("username", "kaveh");
+        ASSERT_TRUE(engine::Credentials::Store().Set("password", "kaveh-pass"));
+        Launch();
+        ASSERT_TRUE(LoggedIn());
+        ASSERT_TRUE(Until([&] { return Shell().coins == c.coins; }));
+        Shell().OnWannaChangeUsername(1);
+        h->Step(30);
+        Type(std::string(kUsername) + "in_CU_new", "kaveh2000");
+        Type(std::string(kUsername) + "cap_changeUsername/in", Shell().cpcha->Shown());
+        Press(std::string(kUsername) + "b_submit");
+        const std::string question = Shell().txt_CU_sure->text();
+        if (!c.asks) {
+            EXPECT_EQ(Shell().lastBoard, "سکه کافی ندارید!");
+            EXPECT_EQ(question, "");
+            Sync();
+            EXPECT_EQ(ServerCount("ChangeUsername"), 0u);
+            continue;
+        }
+        EXPECT_EQ(question, "آیا از تغییر نام کاربری خود به kaveh2000 و پرداخت 2000 سکه اطمینان دارید؟");
+        h->Step(30);
+        Press("Canvas/ChangeUsernameScreen/anm_changeuser/main/bg2/sure/b_yes");
+        ASSERT_TRUE(Until([&] { return Handled(MenuReceived::NewUserName) == 1; }));
+        EXPECT_EQ(engine::Prefs::GetString("username"), "kaveh2000");
+        EXPECT_EQ(server->Accounts().Find(made->id)->coins, 0);
+        EXPECT_EQ(FieldText(std::string(kUsername) + "in_CU_new"), "") << "the form cleared on close";
+    }
+}
+
+TEST_F(AccountForms, ARefusedLoginByIdRetriesOnceByNameThenShowsTheNotice) {
+    auto made = server->Accounts().Create("roya", "roya-pass");
+    ASSERT_TRUE(made);
+    engine::Prefs::SetString("username", "roya");
+    engine::Prefs::SetString("id", std::to_string(made->id));
+    ASSERT_TRUE(engine::Credentials::Store().Set("password", "not-her-pass"));
+    Launch();
+    ASSERT_TRUE(Until([&] { return Handled(MenuReceived::Logination) == 2; }));
+    h->Step(10);
+    Sync();
+    EXPECT_EQ(ServerLines("LoginWithUserID").size(), 1u);
+    const auto byName = ServerLines("Login");
+    ASSERT_EQ(byName.size(), 1u);
+    EXPECT_EQ(Split(byName[0], SPL).at(1), "roya");
+    EXPECT_EQ(Shell().lastBoard, "ورود ناموفق بود.");
+    EXPECT_FALSE(Shell().isLoggedIn);
+}
+
+TEST_F(AccountForms, NoPasswordOrCodeReachesTheLogOrTheSettingsFile) {
+    LogCapture log;
+    Launch();
+    RegisterClassic("parsa1234", "Secret-One1");
+    Shell().OnWannaChangePassword(1);
+    h->Step(30);
+    Type(std::string(kPassword) + "in_CP_old", "Secret-One1");
+    Type(std::string(kPassword) + "in_CP_new", "Secret-Two2");
+    Type(std::string(kPassword) + "in_CP_new2", "Secret-Two2");
+    const std::string captcha = Shell().cpcha->Shown();
+    Type(std::string(kPassword) + "cap_pass/in", captcha);
+    Press(std::string(kPassword) + "b_submit");
+    ASSERT_TRUE(Until([&] { return Handled(MenuReceived::NewPassword) == 1; }));
+    EXPECT_EQ(engine::Credentials::Store().Get("password"), std::optional<std::string>("Secret-Two2"));
+    EXPECT_TRUE(server->Accounts().CheckName("parsa1234", "Secret-Two2"));
+
+    const std::string settings = SettingsFile();
+    for (const char* secret : {"Secret-One1", "Secret-Two2"}) {
+        SCOPED_TRACE(secret);
+        EXPECT_EQ(settings.find(secret), std::string::npos);
+        for (auto level : {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning,
+                           engine::LogLevel::Error})
+            EXPECT_FALSE(log.Has(level, secret));
+    }
+    EXPECT_NE(settings.find("parsa1234"), std::string::npos) << "the user name is saved";
+}
+
+} // namespace
+} // namespace morvik::test
