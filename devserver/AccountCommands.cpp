@@ -266,4 +266,10 @@ void MenuServer::AddPhoneNumber2(ConnectionId from, const net::MessageLine& line
         SendBalances(from, *account);
 }
 
+void MenuServer::GetPrivacyPolicy(ConnectionId from, const net::MessageLine&) {
+    m_sender.Send(from,
+                  Join("PrivacyPolicy",
+                       {"این سرور محلی برای آزمایش است و حساب ها را فقط روی همین دستگاه نگه می دارد."}));
+}
+
 } // namespace morvik::devserver

@@ -36,7 +36,7 @@ std::optional<PayMethod> PayMethodOf(std::string_view code) {
 
 } // namespace
 
-const std::array<MenuServer::Command, 22> MenuServer::kCommands = {{
+const std::array<MenuServer::Command, 23> MenuServer::kCommands = {{
     {"Login", &MenuServer::Login},
     {"LoginWithUserID", &MenuServer::LoginWithUserId},
     {"SmartLogin", &MenuServer::SmartLogin},
@@ -59,6 +59,7 @@ const std::array<MenuServer::Command, 22> MenuServer::kCommands = {{
     {"RegisterEmail", &MenuServer::RegisterEmail},
     {"addPhoneNumber", &MenuServer::AddPhoneNumber},
     {"addPhoneNumber2", &MenuServer::AddPhoneNumber2},
+    {"GetPrivacyPolicy", &MenuServer::GetPrivacyPolicy},
 }};
 
 MenuServer::MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,

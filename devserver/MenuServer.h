@@ -56,7 +56,7 @@ private:
         std::string_view name;
         Handler handler;
     };
-    static const std::array<Command, 22> kCommands;
+    static const std::array<Command, 23> kCommands;
 
     void Login(ConnectionId from, const net::MessageLine& line);
     void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
@@ -83,6 +83,7 @@ private:
     void RegisterEmail(ConnectionId from, const net::MessageLine& line);
     void AddPhoneNumber(ConnectionId from, const net::MessageLine& line);
     void AddPhoneNumber2(ConnectionId from, const net::MessageLine& line);
+    void GetPrivacyPolicy(ConnectionId from, const net::MessageLine& line);
     // The account when the password is right and neither it nor the connection has failed too often;
     // a wrong password counts against both.
     std::optional<Account> Checked(ConnectionId from, std::optional<int32_t> account,

@@ -5,11 +5,21 @@
 
 namespace morvik::menu::rows::account {
 
+namespace {
+
+// The answer ends the wait of the request that asked for it.
+void EndWaiting() {
+    Menu().Waiting(false);
+}
+
+} // namespace
+
 void OnLogination(CMenuSvLink&, const MessageLine& line) {
     const auto& result = line.Item(1);
     if (result == "1") {
         if (Registering())
             return;
+        EndWaiting();
         auto& menu = Menu();
         const bool firstLogin = engine::Prefs::GetString("username").empty();
         const std::string* name = firstLogin ? &line.Item(2) : nullptr;
@@ -23,6 +33,7 @@ void OnLogination(CMenuSvLink&, const MessageLine& line) {
         SetUserName(Lower(engine::Prefs::GetString("username")));
         menu.Boot();
     } else if (result == "0") {
+        EndWaiting();
         Menu().LoginFailed();
     }
 }
@@ -38,6 +49,7 @@ void OnYourUserID(CMenuSvLink&, const MessageLine& line) {
 }
 
 void OnNewUserName(CMenuSvLink&, const MessageLine& line) {
+    EndWaiting();
     const auto& name = line.Item(1);
     auto& menu = Menu();
     SavedLogin::SetUserName(name);
@@ -46,6 +58,7 @@ void OnNewUserName(CMenuSvLink&, const MessageLine& line) {
 }
 
 void OnNewPassword(CMenuSvLink&, const MessageLine& line) {
+    EndWaiting();
     const auto& password = line.Item(1);
     auto& menu = Menu();
     SavedLogin::SetPassword(password);
@@ -54,6 +67,7 @@ void OnNewPassword(CMenuSvLink&, const MessageLine& line) {
 }
 
 void OnNewEmail(CMenuSvLink&, const MessageLine&) {
+    EndWaiting();
     Menu().OnWannaSetEmail(0);
 }
 
@@ -77,14 +91,17 @@ void OnShowRegisterEmail(CMenuSvLink&, const MessageLine& line) {
 }
 
 void OnRegisteredAsGuest(CMenuSvLink&, const MessageLine& line) {
+    EndWaiting();
     Menu().OnRegistrationDoneAsGuest(line.Item(1), line.Item(2));
 }
 
 void OnRegistrationDone(CMenuSvLink&, const MessageLine&) {
+    EndWaiting();
     Menu().OnRegistrationDone();
 }
 
 void OnRegistrationComplete(CMenuSvLink&, const MessageLine& line) {
+    EndWaiting();
     const auto& user = line.Item(1);
     const auto& pass = line.Item(2);
     if (StartMenu().isStartFinishRegister)
@@ -94,18 +111,22 @@ void OnRegistrationComplete(CMenuSvLink&, const MessageLine& line) {
 }
 
 void OnregisterationDone2(CMenuSvLink&, const MessageLine& line) {
+    EndWaiting();
     StartMenu().B2Registered(line.Item(1), line.Item(2), line.Item(3));
 }
 
 void OncodeSentRegister(CMenuSvLink&, const MessageLine& line) {
+    EndWaiting();
     StartMenu().B1CodeSentRegister(line.Item(1), line.Item(2));
 }
 
 void OncodeSentForget(CMenuSvLink&, const MessageLine&) {
+    EndWaiting();
     StartMenu().Navigate("C_3");
 }
 
 void OnpasswordReset(CMenuSvLink&, const MessageLine& line) {
+    EndWaiting();
     const auto& pass = line.Item(1);
     const auto& userID = line.Item(2);
     if (userID == "-1") {
@@ -116,10 +137,12 @@ void OnpasswordReset(CMenuSvLink&, const MessageLine& line) {
 }
 
 void OncodeSentAdd(CMenuSvLink&, const MessageLine&) {
+    EndWaiting();
     PhonePanel().OnTokenSent();
 }
 
 void OnphoneNumberAdded(CMenuSvLink&, const MessageLine&) {
+    EndWaiting();
     PhonePanel().OnPhoneNumberAdded();
 }
 

@@ -106,9 +106,14 @@ void StartMenuHandler::Navigate(std::string_view target) {
     page = number;
     if (auto* manager = (this->*next->manager).Get())
         manager->Extra(number);
-    if (next->letter == "A" && number == 1)
+    if (next->letter == "A" && number == 1) {
         if (auto* m = main_.Get())
             m->Open();
+        // The welcome page asks for the policy it links to; the answer also tells the link that the
+        // server is there, which nothing else would before an account exists.
+        if (auto* link = Link())
+            link->GetPrivacyPolicy();
+    }
 }
 
 void StartMenuHandler::Refuse(std::string_view notice, const H<Captcha>& captcha) {

@@ -100,14 +100,20 @@ struct AccountFixture : ::testing::Test {
         return Until([&] { return menu::CMenuUIHandle::MenuUIHandle && Shell().isLoggedIn; });
     }
 
+    // Replaces what the field holds: emptied, then typed.
     void Type(const std::string& path, std::string_view text) {
-        TypeInto(*h, path, text);
+        h->Get(path).GetComponent<engine::ui::InputField>()->SetText("");
+        if (!text.empty())
+            TypeInto(*h, path, text);
         h->Step(2);
+        EXPECT_EQ(FieldText(path), text) << path;
     }
     void Press(const std::string& path) {
         Click(*h, path);
         h->Step(2);
     }
+    // Until the notice board has closed again.
+    void NoticeGone() { h->StepBy(menu::CMenuUIHandle::kBoard00Seconds + 0.5); }
     std::string FieldText(const std::string& path) {
         return h->Get(path).GetComponent<engine::ui::InputField>()->text();
     }

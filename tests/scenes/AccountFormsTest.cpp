@@ -82,6 +82,7 @@ TEST_F(AccountForms, RegistrationChecksInOrderAndSendsNothingUntilAllPass) {
         EXPECT_EQ(FieldText(captcha), "");
         EXPECT_EQ(FieldText(std::string(kRegister) + "in_RegUser"), c.user) << "the form kept";
         EXPECT_EQ(FieldText(std::string(kRegister) + "in_RegPass"), c.pass);
+        NoticeGone();
         // Shown on the form's four images.
         const std::string shown = Shell().cpcha->Shown();
         for (size_t i = 0; i < 4; ++i)

@@ -122,6 +122,7 @@ TEST_F(AccountStartScreen, TheCompletionChecksInOrderAndSendsNothingUntilAllPass
         EXPECT_EQ(FieldText(captchaPath + "/in"), "") << "its answer cleared";
         EXPECT_EQ(FieldText(std::string(kPageB2) + "B2_username"), c.user) << "the form kept";
         EXPECT_EQ(FieldText(std::string(kPageB2) + "B2_password"), c.pass);
+        NoticeGone();
     }
     Sync();
     EXPECT_EQ(ServerCount("FinishRegister"), 0u);
@@ -159,6 +160,7 @@ TEST_F(AccountStartScreen, RecoveryByPhoneRefusesAWrongCodeThenResetsThePassword
     EXPECT_EQ(Start().section, "C");
     EXPECT_EQ(Start().page, 3);
     EXPECT_TRUE(server->Accounts().CheckName("sara", "old-password"));
+    NoticeGone();
 
     submit(code);
     ASSERT_TRUE(LoggedIn()) << "the menu reloads and logs in with the new password";
