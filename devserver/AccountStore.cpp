@@ -51,6 +51,7 @@ constexpr std::string_view kSetEmail = "UPDATE contacts SET email = ?2 WHERE acc
 constexpr std::string_view kSetGuest = "UPDATE contacts SET guest = ?2 WHERE account = ?1";
 constexpr std::string_view kSelectGuest = "SELECT guest FROM contacts WHERE account = ?1";
 constexpr std::string_view kSelectHasPhone = "SELECT phone IS NOT NULL FROM contacts WHERE account = ?1";
+constexpr std::string_view kSelectHasEmail = "SELECT email IS NOT NULL FROM contacts WHERE account = ?1";
 constexpr std::string_view kSetPassword = "UPDATE accounts SET salt = ?2, hash = ?3 WHERE id = ?1";
 constexpr std::string_view kRename = "UPDATE accounts SET name = ?2, coins = coins - ?3 WHERE id = ?1";
 constexpr std::string_view kAddBalances =
@@ -281,6 +282,10 @@ bool AccountStore::IsGuest(int32_t id) {
 
 bool AccountStore::HasPhone(int32_t id) {
     return ContactFlag(kSelectHasPhone, id);
+}
+
+bool AccountStore::HasEmail(int32_t id) {
+    return ContactFlag(kSelectHasEmail, id);
 }
 
 Result<void> AccountStore::SetPassword(int32_t id, std::string_view password) {

@@ -69,6 +69,7 @@ public:
     Result<void> SetGuest(int32_t id, bool guest);
     bool IsGuest(int32_t id);
     bool HasPhone(int32_t id);
+    bool HasEmail(int32_t id);
     // Takes `price` coins and renames, or changes nothing.
     Result<RenameOutcome> Rename(int32_t id, std::string_view name, int64_t price);
 

@@ -147,6 +147,7 @@ void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& accou
         m_sender.Send(from, "IsGuest");
     if (!m_accounts.HasPhone(account->id))
         m_sender.Send(from, "phoneNumberNotSubmitted");
+    m_sender.Send(from, Join("ShowRegisterEmail", {m_accounts.HasEmail(account->id) ? "0" : "1"}));
     SendBalances(from, *account);
     if (const auto seconds = m_matches.SecondsLeftFor(account->id))
         m_sender.Send(from, Join("gameInProgress",

@@ -1,6 +1,7 @@
 #pragma once
 // The menu controller's account forms' widgets (resources/screens/menu/classic.json, freg.json,
-// email.json, phone.json, password.json, username.json), set by the scene; each may be missing.
+// accountentries.json, email.json, phone.json, password.json, username.json), set by the scene; each may be
+// missing.
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -39,6 +40,8 @@ struct AccountFormWidgets {
     // The four digit images of each classic form's captcha.
     CaptchaDigits img_LogCaptcha, img_RegCaptcha, img_FRCaptcha, img_setEmailCaptcha, img_CPCaptcha,
         img_CUCaptcha, img_rePassCaptcha;
+    // The settings-side forms' entries (resources/screens/menu/accountentries.json).
+    H<engine::GameObject> accountEntries, setEmailEntry, changeUsernameEntry, changePasswordEntry;
     // Opened again when a form closes.
     Screen formsMainButtons;
 };

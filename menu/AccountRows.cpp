@@ -29,6 +29,7 @@ void OnLogination(CMenuSvLink&, const MessageLine& line) {
             menu.SetStartShown(false);
             SavedLogin::SetUserName(*name);
         }
+        menu.ShowAccountEntries();
         engine::Prefs::SetInt("hasEverLogged", 1);
         SetUserName(Lower(engine::Prefs::GetString("username")));
         menu.Boot();
@@ -78,6 +79,7 @@ void OnIsGuest(CMenuSvLink&, const MessageLine&) {
     menu.obj_setEmail = false;
     menu.obj_changeUsername = false;
     menu.obj_changePassword = false;
+    menu.ShowAccountEntries();
     if (auto* entry = menu.guestEntry.Get())
         entry->SetActive(true);
 }
@@ -88,6 +90,7 @@ void OnShowRegisterEmail(CMenuSvLink&, const MessageLine& line) {
         menu.obj_setEmail = false;
     else if (!menu.isGuest)
         menu.obj_setEmail = true;
+    menu.ShowAccountEntries();
 }
 
 void OnRegisteredAsGuest(CMenuSvLink&, const MessageLine& line) {
@@ -129,11 +132,12 @@ void OnpasswordReset(CMenuSvLink&, const MessageLine& line) {
     EndWaiting();
     const auto& pass = line.Item(1);
     const auto& userID = line.Item(2);
+    const auto& username = line.Item(3);
     if (userID == "-1") {
         Menu().SetBoard00("کد ارسالی را اشتباه وارد کرده اید!");
         return;
     }
-    StartMenu().C3PassResetCompelete(pass, userID, line.Item(3));
+    StartMenu().C3PassResetCompelete(pass, userID, username);
 }
 
 void OncodeSentAdd(CMenuSvLink&, const MessageLine&) {

@@ -99,7 +99,6 @@ void BindStartScreen(LayoutBinder& binder, StartMenuHandler* start) {
     morvik::ui::AttachScreenAnimations(binder);
     StartScreenWidgets local;
     StartScreenWidgets& w = start ? *start : local;
-    w.screen = Handle<engine::GameObject>(&binder.root());
     binder.Bind(w.A_Anim, "A_Anim");
     binder.Bind(w.B_Anim, "B_Anim");
     binder.Bind(w.C_Anim, "C_Anim");
@@ -231,8 +230,8 @@ void BindSetPhoneScreen(LayoutBinder& binder, CMenuUIHandle* menu) {
     AccountFormWidgets local;
     AccountFormWidgets& w = menu ? *menu : local;
     binder.Bind(w.an_setPhone, "an_setPhone");
-    const std::string c1 = "an_setPhone/main/bg/c1/bg/";
-    const std::string c2 = "an_setPhone/main/bg/c2/bg/";
+    const std::string c1 = "an_setPhone/main/bg/c1/card/";
+    const std::string c2 = "an_setPhone/main/bg/c2/card/";
     binder.Bind(w.inp_setPhone, c1 + "inp_setPhone");
     binder.Bind(w.inp_setPhoneToken, c2 + "inp_setPhoneToken");
     w.phoneSetCaptcha = CaptchaAt(binder, c2 + "phoneSetCaptcha");
@@ -281,8 +280,8 @@ void BindAddPhoneScreen(LayoutBinder& binder, CAddPhoneNumberPanel* panel) {
     AddPhoneWidgets& w = panel ? *panel : local;
     binder.Bind(w.animator, "animator");
     binder.Bind(w.rewardButton, "rewardButton");
-    const std::string c1 = "animator/main/bg/c1/bg/";
-    const std::string c2 = "animator/main/bg/c2/bg/";
+    const std::string c1 = "animator/main/bg/c1/card/";
+    const std::string c2 = "animator/main/bg/c2/card/";
     binder.Bind(w.phoneNumber, c1 + "phoneNumber");
     binder.Bind(w.token, c2 + "token");
     w.captcha = CaptchaAt(binder, c2 + "captcha");
@@ -298,6 +297,27 @@ void BindAddPhoneScreen(LayoutBinder& binder, CAddPhoneNumberPanel* panel) {
         if (auto* a = panel->animator.Get())
             a->Close();
     });
+}
+
+void BindAccountEntries(LayoutBinder& binder, CMenuUIHandle* menu) {
+    AccountFormWidgets local;
+    AccountFormWidgets& w = menu ? *menu : local;
+    w.accountEntries = Handle<engine::GameObject>(&binder.root());
+    binder.Bind(w.setEmailEntry, "obj_setEmail");
+    binder.Bind(w.changeUsernameEntry, "obj_changeUsername");
+    binder.Bind(w.changePasswordEntry, "obj_changePassword");
+    auto* phone = binder.Bind<engine::GameObject>("settingButton");
+    Wiring on(binder, menu);
+    on.Click("obj_setEmail", [menu] { menu->OnWannaSetEmail(1); });
+    on.Click("obj_changeUsername", [menu] { menu->OnWannaChangeUsername(1); });
+    on.Click("obj_changePassword", [menu] { menu->OnWannaChangePassword(1); });
+    on.Click("settingButton", [menu] { menu->OnWannaSetPhone(1); });
+    if (!menu)
+        return;
+    // The phone entry is the binding panel's: it hides once a phone is bound.
+    if (auto* panel = CAddPhoneNumberPanel::instance)
+        panel->settingButton = Handle<engine::GameObject>(phone);
+    menu->ShowAccountEntries();
 }
 
 namespace {
@@ -329,6 +349,7 @@ void LoadAccountScreens(engine::GameObject& parent, size_t siblingIndex, CMenuUI
     place(LoadOne(kChangePasswordScreen, parent, menu, BindChangePasswordScreen));
     place(LoadOne(kChangeUsernameScreen, parent, menu, BindChangeUsernameScreen));
     place(LoadOne(kAddPhoneScreen, parent, panel, BindAddPhoneScreen));
+    place(LoadOne(kAccountEntriesScreen, parent, menu, BindAccountEntries));
     // Last: on the first start it covers the menu until an account is made. The classic forms are
     // part of it, so hiding the start screen hides them too.
     engine::GameObject* startRoot = LoadOne(kStartScreen, parent, start, BindStartScreen);

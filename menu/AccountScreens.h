@@ -25,6 +25,7 @@ inline constexpr std::string_view kSetPhoneScreen = "menu/phone";
 inline constexpr std::string_view kChangePasswordScreen = "menu/password";
 inline constexpr std::string_view kChangeUsernameScreen = "menu/username";
 inline constexpr std::string_view kAddPhoneScreen = "menu/addphone";
+inline constexpr std::string_view kAccountEntriesScreen = "menu/accountentries";
 
 void BindStartScreen(engine::ui::LayoutBinder& binder, StartMenuHandler* start);
 void BindClassicScreen(engine::ui::LayoutBinder& binder, CMenuUIHandle* menu);
@@ -34,6 +35,8 @@ void BindSetPhoneScreen(engine::ui::LayoutBinder& binder, CMenuUIHandle* menu);
 void BindChangePasswordScreen(engine::ui::LayoutBinder& binder, CMenuUIHandle* menu);
 void BindChangeUsernameScreen(engine::ui::LayoutBinder& binder, CMenuUIHandle* menu);
 void BindAddPhoneScreen(engine::ui::LayoutBinder& binder, CAddPhoneNumberPanel* panel);
+// The entries live beside the forms until a settings screen holds them.
+void BindAccountEntries(engine::ui::LayoutBinder& binder, CMenuUIHandle* menu);
 
 // Loads every account screen under `parent`, from child `siblingIndex` on, and binds them to the
 // controllers; the forms reopen `mainButtons` when they close.

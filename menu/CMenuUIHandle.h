@@ -262,7 +262,11 @@ public:
     void ReadyCaptcha(std::string_view where);
     // "login", "register": the classic start screen's page with a new captcha.
     void OpenStartForm(std::string_view name);
+    // The start screen takes the place of the main buttons while it is shown.
     void SetStartShown(bool shown);
+    // Once logged in, the entries to the e-mail, user-name and password forms follow obj_setEmail,
+    // obj_changeUsername and obj_changePassword.
+    void ShowAccountEntries();
     void OpenFinishRegister(int32_t step);
     void Login();
     void Register();

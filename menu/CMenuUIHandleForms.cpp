@@ -96,6 +96,23 @@ void CMenuUIHandle::SetStartShown(bool shown) {
     obj_start = shown;
     if (auto* start = startScreen.Get())
         start->SetActive(shown);
+    if (shown)
+        Close(formsMainButtons);
+    else
+        Open(formsMainButtons);
+}
+
+void CMenuUIHandle::ShowAccountEntries() {
+    if (auto* root = accountEntries.Get())
+        root->SetActive(isLoggedIn);
+    const std::pair<const H<engine::GameObject>*, bool> entries[] = {
+        {&setEmailEntry, obj_setEmail},
+        {&changeUsernameEntry, obj_changeUsername},
+        {&changePasswordEntry, obj_changePassword},
+    };
+    for (const auto& [entry, shown] : entries)
+        if (auto* object = entry->Get())
+            object->SetActive(shown);
 }
 
 void CMenuUIHandle::OpenFinishRegister(int32_t step) {

@@ -98,8 +98,8 @@ void StartMenuHandler::Navigate(std::string_view target) {
     if (const Section* previous = SectionOf(section); previous && previous != next)
         if (auto* manager = (this->*previous->manager).Get())
             manager->Extra(0);
-    if (auto* root = screen.Get())
-        root->SetActive(true);
+    if (auto* shell = Shell(); shell && !shell->isLoggedIn)
+        shell->SetStartShown(true);
     section = std::string(next->letter);
     if (number < 0 || number >= next->pages)
         return;

@@ -25,8 +25,6 @@ struct StartScreenWidgets {
     using Field = H<engine::ui::InputField>;
     using Loadable = H<morvik::ui::LoadableButton>;
 
-    // The whole start screen, the classic forms included.
-    H<engine::GameObject> screen;
     H<morvik::ui::UIAnimationManager> A_Anim, B_Anim, C_Anim, D_Anim, main_;
     Field A1_NumberInput, B1_token, B1_moaref, B2_username, B2_password, B2_password2, B2_email,
         C1_userOrPhone, C1_password, C2_phoneOrEmail, C3_token, C3_password, C3_password2;

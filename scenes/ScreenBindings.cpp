@@ -31,6 +31,8 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& b) { menu::BindChangeUsernameScreen(b, nullptr); }},
     ScreenBinding{menu::kAddPhoneScreen,
                   [](engine::ui::LayoutBinder& b) { menu::BindAddPhoneScreen(b, nullptr); }},
+    ScreenBinding{menu::kAccountEntriesScreen,
+                  [](engine::ui::LayoutBinder& b) { menu::BindAccountEntries(b, nullptr); }},
 };
 
 } // namespace
