@@ -187,6 +187,8 @@ void BindClassicScreen(LayoutBinder& binder, CMenuUIHandle* menu) {
     on.Click(login + "b_back", [menu] {
         if (auto* start = menu->anm_Start.Get())
             start->Close();
+        if (auto* start = StartMenuHandler::instance)
+            start->Navigate("A_2");
     });
     on.Click(reg + "b_register", [menu] { menu->Register(); });
     on.Click(reg + "b_back", [menu] { menu->OpenStartForm("login"); });
@@ -288,15 +290,9 @@ void BindAddPhoneScreen(LayoutBinder& binder, CAddPhoneNumberPanel* panel) {
     Wiring on(binder, panel);
     on.Click("rewardButton", [panel] { panel->Open(); });
     on.Click(c1 + "b_sendNumber", [panel] { panel->SendPhoneNumber(); });
-    on.Click(c1 + "b_back", [panel] {
-        if (auto* a = panel->animator.Get())
-            a->Close();
-    });
+    on.Click(c1 + "b_back", [panel] { panel->Close(); });
     on.Click(c2 + "b_sendToken", [panel] { panel->SendToken(); });
-    on.Click(c2 + "b_back", [panel] {
-        if (auto* a = panel->animator.Get())
-            a->Close();
-    });
+    on.Click(c2 + "b_back", [panel] { panel->Close(); });
 }
 
 void BindAccountEntries(LayoutBinder& binder, CMenuUIHandle* menu) {

@@ -20,6 +20,17 @@ void Wait() {
         shell->Waiting(true);
 }
 
+void MainButtons(bool open) {
+    auto* shell = CMenuUIHandle::MenuUIHandle;
+    auto* buttons = shell ? shell->formsMainButtons.Get() : nullptr;
+    if (!buttons)
+        return;
+    if (open)
+        buttons->Open();
+    else
+        buttons->Close();
+}
+
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (auto* o = object.Get())
         o->SetActive(shown);
@@ -38,8 +49,15 @@ void CAddPhoneNumberPanel::OnDestroy() {
 void CAddPhoneNumberPanel::Open() {
     if (auto* c = captcha.Get())
         c->NewCaptcha();
+    MainButtons(false);
     if (auto* a = animator.Get())
         a->Open();
+}
+
+void CAddPhoneNumberPanel::Close() {
+    if (auto* a = animator.Get())
+        a->Close();
+    MainButtons(true);
 }
 
 void CAddPhoneNumberPanel::SendPhoneNumber() {
@@ -80,8 +98,7 @@ void CAddPhoneNumberPanel::OnTokenSent() {
 
 void CAddPhoneNumberPanel::OnPhoneNumberAdded() {
     ShowEntries(false);
-    if (auto* a = animator.Get())
-        a->Close();
+    Close();
 }
 
 void CAddPhoneNumberPanel::ShowEntries(bool shown) {

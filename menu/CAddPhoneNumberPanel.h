@@ -29,7 +29,9 @@ public:
     // The number sent, normalised.
     std::string number;
 
+    // In place of the main buttons, which come back when it closes.
     void Open();
+    void Close();
     void SendPhoneNumber();
     void SendToken();
     void OnTokenSent();

@@ -6,6 +6,7 @@
 #include "menu/FormChecks.h"
 #include "menu/FormFields.h"
 #include "menu/SavedLogin.h"
+#include "menu/StartMenuHandler.h"
 #include "net/CMenuSvLink.h"
 #include "net/SceneIndex.h"
 
@@ -56,6 +57,17 @@ void Page(const Screen& screen, int page) {
         s->Extra(page);
 }
 
+// A form opens in place of the main buttons, which come back when it closes.
+void OpenForm(const Screen& form, const Screen& mainButtons) {
+    Close(mainButtons);
+    Open(form);
+}
+
+void CloseForm(const Screen& form, const Screen& mainButtons) {
+    Close(form);
+    Open(mainButtons);
+}
+
 net::CMenuSvLink* Link() {
     return net::CMenuSvLink::MenuSvLink;
 }
@@ -87,6 +99,9 @@ bool SharedCaptchaRight(const std::optional<Captcha2>& captcha, const AccountFor
 } // namespace
 
 void CMenuUIHandle::OpenStartForm(std::string_view name) {
+    // The classic forms take the place of the start screen's own pages.
+    if (auto* start = StartMenuHandler::instance)
+        start->Navigate("A_0");
     Page(anm_Start, name == "register" ? 1 : 0);
     ReadyCaptcha(name);
     menuPhase = std::string(name);
@@ -117,12 +132,12 @@ void CMenuUIHandle::ShowAccountEntries() {
 
 void CMenuUIHandle::OpenFinishRegister(int32_t step) {
     if (step == 0) {
-        Close(an_freg);
+        CloseForm(an_freg, formsMainButtons);
         menuPhase = "menu";
         return;
     }
     ReadyCaptcha("guest");
-    Open(an_freg);
+    OpenForm(an_freg, formsMainButtons);
     menuPhase = "freg";
 }
 
@@ -235,11 +250,10 @@ void CMenuUIHandle::OnRegistrationFinished(std::string us, std::string ps) {
 void CMenuUIHandle::OnWannaChangePassword(int32_t step) {
     if (step == 1) {
         ReadyCaptcha("pass");
-        Open(an_changePassword);
+        OpenForm(an_changePassword, formsMainButtons);
         return;
     }
-    Close(an_changePassword);
-    Open(formsMainButtons);
+    CloseForm(an_changePassword, formsMainButtons);
 }
 
 void CMenuUIHandle::ChangePassword() {
@@ -268,11 +282,10 @@ void CMenuUIHandle::ChangePassword() {
 void CMenuUIHandle::OnWannaSetEmail(int32_t step) {
     if (step == 1) {
         ReadyCaptcha("email");
-        Open(an_setEmail);
+        OpenForm(an_setEmail, formsMainButtons);
         return;
     }
-    Close(an_setEmail);
-    Open(formsMainButtons);
+    CloseForm(an_setEmail, formsMainButtons);
 }
 
 void CMenuUIHandle::SetEmail() {
@@ -296,11 +309,10 @@ void CMenuUIHandle::OnWannaSetPhone(int32_t step) {
     if (step == 1) {
         if (auto* c = phoneSetCaptcha.Get())
             c->NewCaptcha();
-        Open(an_setPhone);
+        OpenForm(an_setPhone, formsMainButtons);
         return;
     }
-    Close(an_setPhone);
-    Open(formsMainButtons);
+    CloseForm(an_setPhone, formsMainButtons);
 }
 
 void CMenuUIHandle::SetPhone() {
@@ -341,7 +353,7 @@ void CMenuUIHandle::SetPhone2() {
 void CMenuUIHandle::OnWannaChangeUsername(int32_t step) {
     if (step == 1) {
         ReadyCaptcha("changeUsername");
-        Open(anm_changeuser);
+        OpenForm(anm_changeuser, formsMainButtons);
         return;
     }
     if (step == 2) {
@@ -355,9 +367,8 @@ void CMenuUIHandle::OnWannaChangeUsername(int32_t step) {
         Page(anm_changeuser, 0);
         return;
     }
-    Close(anm_changeuser);
+    CloseForm(anm_changeuser, formsMainButtons);
     Clear(in_CU_new);
-    Open(formsMainButtons);
 }
 
 void CMenuUIHandle::ChangeUsername(int32_t state) {
