@@ -2,6 +2,7 @@
 // codes read from the server's log as a person reads a text message.
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
+#include "tests/support/CodeLog.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -20,15 +21,14 @@ using ::testing::Not;
 class AccountCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override { Restart(); }
+    // The server goes before the log it writes to.
+    void TearDown() override { server.reset(); }
     void Restart(std::filesystem::path dataDir = {}) {
         server.reset();
         DevServerOptions options = QuietOptions();
         options.autoCreateAccounts = false;
         options.dataDir = std::move(dataDir);
-        options.log = [this](std::string_view line) {
-            std::lock_guard lock(m_mutex);
-            m_log.emplace_back(line);
-        };
+        options.log = m_log.Sink();
         server = StartServer(std::move(options));
         ASSERT_TRUE(server);
     }
@@ -50,20 +50,12 @@ protected:
         rest.insert(rest.begin(), *first);
         return rest;
     }
-    std::string CodeFor(const std::string& to) {
-        const std::string prefix = "menu: code for " + to + ": ";
-        std::lock_guard lock(m_mutex);
-        for (auto line = m_log.rbegin(); line != m_log.rend(); ++line)
-            if (line->starts_with(prefix))
-                return line->substr(prefix.size());
-        return {};
-    }
+    std::string CodeFor(const std::string& to) { return m_log.CodeFor(to); }
 
     std::unique_ptr<DevServer> server;
 
 private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_log;
+    morvik::test::CodeLog m_log;
 };
 
 TEST_F(AccountCommandsTest, UnknownNamesNoLongerMakeAccountsButRegistrationDoes) {

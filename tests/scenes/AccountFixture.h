@@ -17,13 +17,16 @@
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
 #include "startup/LoadingSettings.h"
+#include "tests/support/CodeLog.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <mutex>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,7 @@ struct AccountFixture : ::testing::Test {
     TempDir dir;
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<Harness> h;
-    std::mutex logMutex;
-    std::vector<std::string> serverLog;
+    CodeLog serverLog;
 
     void SetUp() override {
         net::IpPort::ResetAll();
@@ -56,10 +58,7 @@ struct AccountFixture : ::testing::Test {
             [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
         devserver::DevServerOptions options;
         options.autoCreateAccounts = false;
-        options.log = [this](std::string_view line) {
-            std::lock_guard lock(logMutex);
-            serverLog.emplace_back(line);
-        };
+        options.log = serverLog.Sink();
         auto started = devserver::DevServer::Start(std::move(options));
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();
@@ -138,13 +137,19 @@ struct AccountFixture : ::testing::Test {
         ASSERT_TRUE(Until([&] { return ServerCount("RefreshVars") > before; }));
     }
     // The last code the server would have sent to `to`.
-    std::string CodeFor(const std::string& to) {
-        const std::string prefix = "menu: code for " + to + ": ";
-        std::lock_guard lock(logMutex);
-        for (auto line = serverLog.rbegin(); line != serverLog.rend(); ++line)
-            if (line->starts_with(prefix))
-                return line->substr(prefix.size());
-        return {};
+    std::string CodeFor(const std::string& to) { return serverLog.CodeFor(to); }
+    // None of the secrets is in the client's log or its settings file.
+    void ExpectNowhere(const LogCapture& log, const std::vector<std::string>& secrets) {
+        ASSERT_TRUE(engine::Prefs::Save());
+        std::ifstream in(dir / "prefs.sqlite", std::ios::binary);
+        const std::string settings{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string& secret : secrets) {
+            SCOPED_TRACE(secret);
+            EXPECT_EQ(settings.find(secret), std::string::npos);
+            for (auto level : {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning,
+                               engine::LogLevel::Error})
+                EXPECT_FALSE(log.Has(level, secret));
+        }
     }
 };
 

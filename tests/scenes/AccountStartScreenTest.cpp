@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace morvik::test {
 namespace {
 
@@ -70,17 +67,7 @@ TEST_F(AccountStartScreen, PhoneRegistrationSavesTheLoginAndLogsInById) {
     EXPECT_EQ(ServerLines("LoginWithUserID").size(), 1u) << "the reloaded menu logs in by id";
     EXPECT_TRUE(ServerLines("Login").empty());
 
-    // Neither the code nor the password is in the client's log or its settings file.
-    ASSERT_TRUE(engine::Prefs::Save());
-    std::ifstream in(dir / "prefs.sqlite", std::ios::binary);
-    const std::string settings{std::istreambuf_iterator<char>(in), {}};
-    for (const std::string& secret : {code, *password}) {
-        SCOPED_TRACE(secret);
-        EXPECT_EQ(settings.find(secret), std::string::npos);
-        for (auto level : {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning,
-                           engine::LogLevel::Error})
-            EXPECT_FALSE(log.Has(level, secret));
-    }
+    ExpectNowhere(log, {code, *password});
 }
 
 TEST_F(AccountStartScreen, TheCompletionChecksInOrderAndSendsNothingUntilAllPass) {
