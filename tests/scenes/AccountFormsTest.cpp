@@ -197,5 +197,64 @@ TEST_F(AccountForms, NoPasswordOrCodeReachesTheLogOrTheSettingsFile) {
     EXPECT_EQ(engine::Prefs::GetString("username"), "parsa1234");
 }
 
+TEST_F(AccountForms, ThePhonePanelBindsTheNormalisedNumberWithTheLoggedCode) {
+    auto made = server->Accounts().Create("shirin", "shirin-pass");
+    ASSERT_TRUE(made);
+    engine::Prefs::SetString("username", "shirin");
+    ASSERT_TRUE(engine::Credentials::Store().Set("password", "shirin-pass"));
+    Launch();
+    ASSERT_TRUE(Until([&] { return Handled(MenuReceived::phoneNumberNotSubmitted) == 1; }));
+    h->Step(30);
+    const std::string panel = "Canvas/AddPhoneScreen/";
+    const std::string c1 = panel + "animator/main/bg/c1/card/";
+    const std::string c2 = panel + "animator/main/bg/c2/card/";
+    ASSERT_TRUE(h->Get(panel + "rewardButton").activeSelf());
+    ASSERT_TRUE(h->Get("Canvas/AccountEntries/settingButton").activeSelf());
+    Press(panel + "rewardButton");
+    h->Step(30);
+    Type(c1 + "phoneNumber", "۹۱۲۵۵۵۰۰۰۰");
+    Press(c1 + "b_sendNumber");
+    ASSERT_TRUE(Until([&] { return Handled(MenuReceived::codeSentAdd) == 1; }));
+    EXPECT_EQ(Split(ServerLines("addPhoneNumber").at(0), SPL).at(1), "09125550000");
+    EXPECT_EQ(FieldText(c1 + "phoneNumber"), "") << "cleared for the code page";
+    h->Step(30);
+    Type(c2 + "token", CodeFor("09125550000"));
+    Type(c2 + "captcha/in", CaptchaAt(c2 + "captcha").Shown());
+    Press(c2 + "b_sendToken");
+    ASSERT_TRUE(Until([&] { return Handled(MenuReceived::phoneNumberAdded) == 1; }));
+    EXPECT_EQ(server->Accounts().FindByPhone("09125550000")->id, made->id);
+    EXPECT_FALSE(h->Get(panel + "rewardButton").activeSelf());
+    EXPECT_FALSE(h->Get("Canvas/AccountEntries/settingButton").activeSelf());
+}
+
+TEST_F(AccountForms, AGuestCompletesTheAccountAndTheMenuLogsInUnderTheNewName) {
+    Launch();
+    Press(std::string(kPageA) + "b_guest");
+    ASSERT_TRUE(LoggedIn());
+    ASSERT_TRUE(Until([&] { return Handled(MenuReceived::IsGuest) == 1; }));
+    const std::string guest = engine::Prefs::GetString("username");
+    ASSERT_TRUE(guest.starts_with("guest"));
+    h->Step(30);
+    Press("Canvas/FinishRegisterScreen/guestEntry");
+    h->Step(30);
+    const std::string form = "Canvas/FinishRegisterScreen/an_freg/main/bg/";
+    Type(form + "inp_FRuser", "Golnaz77");
+    Type(form + "inp_FRpass", "golnaz-pass");
+    Type(form + "inp_FRcopass", "golnaz-pass");
+    Type(form + "cap_guest/in", Shell().cpcha->Shown());
+    const auto* before = &Shell();
+    Press(form + "b_submit");
+    ASSERT_TRUE(Until([&] {
+        auto* now = menu::CMenuUIHandle::MenuUIHandle;
+        return now && now != before && now->isLoggedIn;
+    })) << "the menu reloads and logs in";
+    EXPECT_EQ(engine::Prefs::GetString("username"), "golnaz77") << "sent lower-cased";
+    EXPECT_EQ(engine::Credentials::Store().Get("password"), std::optional<std::string>("golnaz-pass"));
+    const auto account = server->Accounts().FindByName("golnaz77");
+    ASSERT_TRUE(account);
+    EXPECT_FALSE(server->Accounts().IsGuest(account->id));
+    EXPECT_FALSE(server->Accounts().FindByName(guest));
+}
+
 } // namespace
 } // namespace morvik::test
