@@ -157,7 +157,7 @@ void StartMenuHandler::B1CodeSentRegister(std::string sentNumber, std::string se
 void StartMenuHandler::B1Register() {
     Spin(B1_Register);
     if (auto* link = Link())
-        link->registerWithPhoneNumber2(number, Cleaned(B1_token), userID, Lower(Cleaned(B1_moaref)));
+        link->registerWithPhoneNumber2(number, Cleaned(B1_token), userID, Cleaned(B1_moaref));
 }
 
 void StartMenuHandler::B2Registered(std::string newUserID, std::string password, std::string username) {

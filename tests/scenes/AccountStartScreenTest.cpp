@@ -47,7 +47,7 @@ TEST_F(AccountStartScreen, PhoneRegistrationSavesTheLoginAndLogsInById) {
     EXPECT_EQ(fields[1], "09121234567");
     EXPECT_EQ(fields[2], code);
     EXPECT_EQ(fields[3], Start().userID) << "the id from codeSentRegister";
-    EXPECT_EQ(fields[4], "dara");
+    EXPECT_EQ(fields[4], "Dara") << "the inviter as typed";
 
     const auto account = server->Accounts().FindByPhone("09121234567");
     ASSERT_TRUE(account);
