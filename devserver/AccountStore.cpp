@@ -23,6 +23,11 @@ CREATE TABLE IF NOT EXISTS items(
     item TEXT NOT NULL,
     equipped INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY(account, item));
+CREATE TABLE IF NOT EXISTS contacts(
+    account INTEGER PRIMARY KEY REFERENCES accounts(id),
+    phone TEXT UNIQUE,
+    email TEXT COLLATE NOCASE,
+    guest INTEGER NOT NULL DEFAULT 0);
 )sql";
 
 constexpr std::string_view kSelectByName =
@@ -34,6 +39,21 @@ constexpr std::string_view kInsertAccount =
 constexpr std::string_view kInsertItem = "INSERT INTO items(account, item, equipped) VALUES(?1, ?2, ?3)";
 constexpr std::string_view kSelectOwned = "SELECT 1 FROM items WHERE account = ?1 AND item = ?2";
 constexpr std::string_view kSelectItems = "SELECT item, equipped FROM items WHERE account = ?1 ORDER BY item";
+constexpr std::string_view kSelectByPhone =
+    "SELECT a.id, a.name, a.coins, a.gems, a.trophies, a.salt, a.hash "
+    "FROM accounts a JOIN contacts c ON c.account = a.id WHERE c.phone = ?1";
+constexpr std::string_view kSelectByEmail =
+    "SELECT a.id, a.name, a.coins, a.gems, a.trophies, a.salt, a.hash "
+    "FROM accounts a JOIN contacts c ON c.account = a.id WHERE c.email = ?1";
+constexpr std::string_view kInsertContact = "INSERT OR IGNORE INTO contacts(account) VALUES(?1)";
+constexpr std::string_view kSetPhone = "UPDATE contacts SET phone = ?2 WHERE account = ?1";
+constexpr std::string_view kSetEmail = "UPDATE contacts SET email = ?2 WHERE account = ?1";
+constexpr std::string_view kSetGuest = "UPDATE contacts SET guest = ?2 WHERE account = ?1";
+constexpr std::string_view kSelectGuest = "SELECT guest FROM contacts WHERE account = ?1";
+constexpr std::string_view kSelectHasPhone = "SELECT phone IS NOT NULL FROM contacts WHERE account = ?1";
+constexpr std::string_view kSelectHasEmail = "SELECT email IS NOT NULL FROM contacts WHERE account = ?1";
+constexpr std::string_view kSetPassword = "UPDATE accounts SET salt = ?2, hash = ?3 WHERE id = ?1";
+constexpr std::string_view kRename = "UPDATE accounts SET name = ?2, coins = coins - ?3 WHERE id = ?1";
 constexpr std::string_view kAddBalances =
     "UPDATE accounts SET coins = coins + ?2, gems = gems + ?3 WHERE id = ?1";
 
@@ -51,7 +71,7 @@ Result<std::unique_ptr<AccountStore>> AccountStore::Open(const std::filesystem::
     if (rc != SQLITE_OK)
         return MakeError("Accounts: cannot open " + name + ": " + sqlite3_errstr(rc));
     sqlite3_busy_timeout(db.get(), 1000);
-    // The schema is two statements; each is prepared and run on its own.
+    // The schema is several statements; each is prepared and run on its own.
     std::string_view rest = kSchema;
     while (!rest.empty()) {
         const size_t end = rest.find(';');
@@ -196,6 +216,117 @@ std::vector<OwnedItem> AccountStore::Items(int32_t id) {
     for (auto row = select->Step(); row && *row; row = select->Step())
         items.push_back(OwnedItem{select->Text(0), select->Int(1) != 0});
     return items;
+}
+
+std::optional<Account> AccountStore::FindByPhone(std::string_view phone) {
+    std::lock_guard lock(m_mutex);
+    auto secret = Load(kSelectByPhone, [&](SqlStatement& s) { s.Bind(1, phone); });
+    return secret ? std::optional<Account>(std::move(secret->account)) : std::nullopt;
+}
+
+std::optional<Account> AccountStore::FindByEmail(std::string_view email) {
+    std::lock_guard lock(m_mutex);
+    auto secret = Load(kSelectByEmail, [&](SqlStatement& s) { s.Bind(1, email); });
+    return secret ? std::optional<Account>(std::move(secret->account)) : std::nullopt;
+}
+
+std::optional<Account> AccountStore::CheckPhone(std::string_view phone, std::string_view password) {
+    std::lock_guard lock(m_mutex);
+    return Verified(Load(kSelectByPhone, [&](SqlStatement& s) { s.Bind(1, phone); }), password);
+}
+
+Result<void> AccountStore::SetContact(std::string_view update, int32_t id,
+                                      const std::function<void(SqlStatement&)>& bind) {
+    std::lock_guard lock(m_mutex);
+    return InTransaction([&]() -> Result<bool> {
+        if (!Load(kSelectById, [&](SqlStatement& s) { s.Bind(1, int64_t{id}); }))
+            return MakeError("Accounts: no account " + std::to_string(id));
+        MORVIK_TRY(insert, SqlStatement::Prepare(m_db.get(), kInsertContact));
+        insert.Bind(1, int64_t{id});
+        if (auto made = insert.Run(); !made)
+            return Error{made.error()};
+        MORVIK_TRY(set, SqlStatement::Prepare(m_db.get(), update));
+        set.Bind(1, int64_t{id});
+        bind(set);
+        if (auto done = set.Run(); !done)
+            return Error{done.error()};
+        return true;
+    });
+}
+
+Result<void> AccountStore::SetPhone(int32_t id, std::string_view phone) {
+    return SetContact(kSetPhone, id, [&](SqlStatement& s) { s.Bind(2, phone); });
+}
+
+Result<void> AccountStore::SetEmail(int32_t id, std::string_view email) {
+    return SetContact(kSetEmail, id, [&](SqlStatement& s) { s.Bind(2, email); });
+}
+
+Result<void> AccountStore::SetGuest(int32_t id, bool guest) {
+    return SetContact(kSetGuest, id, [&](SqlStatement& s) { s.Bind(2, int64_t{guest ? 1 : 0}); });
+}
+
+bool AccountStore::ContactFlag(std::string_view query, int32_t id) {
+    std::lock_guard lock(m_mutex);
+    auto select = SqlStatement::Prepare(m_db.get(), query);
+    if (!select)
+        return false;
+    select->Bind(1, int64_t{id});
+    const auto row = select->Step();
+    return row && *row && select->Int(0) != 0;
+}
+
+bool AccountStore::IsGuest(int32_t id) {
+    return ContactFlag(kSelectGuest, id);
+}
+
+bool AccountStore::HasPhone(int32_t id) {
+    return ContactFlag(kSelectHasPhone, id);
+}
+
+bool AccountStore::HasEmail(int32_t id) {
+    return ContactFlag(kSelectHasEmail, id);
+}
+
+Result<void> AccountStore::SetPassword(int32_t id, std::string_view password) {
+    if (password.empty())
+        return MakeError("Accounts: a password is needed");
+    std::lock_guard lock(m_mutex);
+    const std::string salt = PasswordHash::NewSalt();
+    MORVIK_TRY(set, SqlStatement::Prepare(m_db.get(), kSetPassword));
+    set.Bind(1, int64_t{id}).BindBlob(2, salt).BindBlob(3, PasswordHash::Hash(salt, password));
+    return set.Run();
+}
+
+Result<RenameOutcome> AccountStore::Rename(int32_t id, std::string_view name, int64_t price) {
+    if (name.empty())
+        return MakeError("Accounts: a name is needed");
+    std::lock_guard lock(m_mutex);
+    RenameOutcome outcome = RenameOutcome::Renamed;
+    auto done = InTransaction([&]() -> Result<bool> {
+        const auto secret = Load(kSelectById, [&](SqlStatement& s) { s.Bind(1, int64_t{id}); });
+        if (!secret) {
+            outcome = RenameOutcome::UnknownAccount;
+            return false;
+        }
+        const auto holder = Load(kSelectByName, [&](SqlStatement& s) { s.Bind(1, name); });
+        if (holder && holder->account.id != id) {
+            outcome = RenameOutcome::Taken;
+            return false;
+        }
+        if (secret->account.coins < price) {
+            outcome = RenameOutcome::Short;
+            return false;
+        }
+        MORVIK_TRY(rename, SqlStatement::Prepare(m_db.get(), kRename));
+        rename.Bind(1, int64_t{id}).Bind(2, name).Bind(3, price);
+        if (auto renamed = rename.Run(); !renamed)
+            return Error{renamed.error()};
+        return true;
+    });
+    if (!done)
+        return Error{done.error()};
+    return outcome;
 }
 
 // The results of matches. Experience lives in a table of its own, made when first needed.

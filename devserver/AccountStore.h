@@ -43,6 +43,7 @@ struct MatchStanding {
 };
 
 enum class PurchaseOutcome { Bought, UnknownAccount, AlreadyOwned, Short, Count };
+enum class RenameOutcome { Renamed, UnknownAccount, Taken, Short, Count };
 
 class AccountStore {
 public:
@@ -70,6 +71,21 @@ public:
     // The end of a match (the game server's): trophies, coins and experience in one transaction.
     Result<MatchStanding> RecordMatch(int32_t id, const MatchReward& reward);
     std::optional<MatchStanding> Standing(int32_t id);
+    // ---- Contacts, guests and account changes ----
+    std::optional<Account> FindByPhone(std::string_view phone);
+    std::optional<Account> FindByEmail(std::string_view email);
+    std::optional<Account> CheckPhone(std::string_view phone, std::string_view password);
+    // A phone number is bound to one account at most; binding it again to another fails.
+    Result<void> SetPhone(int32_t id, std::string_view phone);
+    Result<void> SetEmail(int32_t id, std::string_view email);
+    Result<void> SetPassword(int32_t id, std::string_view password);
+    // A guest's account was made by the server and waits for the player's own name and password.
+    Result<void> SetGuest(int32_t id, bool guest);
+    bool IsGuest(int32_t id);
+    bool HasPhone(int32_t id);
+    bool HasEmail(int32_t id);
+    // Takes `price` coins and renames, or changes nothing.
+    Result<RenameOutcome> Rename(int32_t id, std::string_view name, int64_t price);
 
 private:
     struct Key {};
@@ -84,6 +100,10 @@ private:
         std::string hash;
     };
     std::optional<Secret> Load(std::string_view query, const std::function<void(SqlStatement&)>& bind);
+    // Sets one contact field of the account's row, made when missing.
+    bool ContactFlag(std::string_view query, int32_t id);
+    Result<void> SetContact(std::string_view update, int32_t id,
+                            const std::function<void(SqlStatement&)>& bind);
     static std::optional<Account> Verified(std::optional<Secret> secret, std::string_view password);
     Result<void> InTransaction(const std::function<Result<bool>()>& work); // work: false rolls back
     std::optional<MatchStanding> LoadStanding(int32_t id);

@@ -36,7 +36,7 @@ std::optional<PayMethod> PayMethodOf(std::string_view code) {
 
 } // namespace
 
-const std::array<MenuServer::Command, 9> MenuServer::kCommands = {{
+const std::array<MenuServer::Command, 23> MenuServer::kCommands = {{
     {"Login", &MenuServer::Login},
     {"LoginWithUserID", &MenuServer::LoginWithUserId},
     {"SmartLogin", &MenuServer::SmartLogin},
@@ -46,6 +46,20 @@ const std::array<MenuServer::Command, 9> MenuServer::kCommands = {{
     {"FindRoom", &MenuServer::Find},
     {"CancelFinding", &MenuServer::CancelFinding},
     {"Purchase", &MenuServer::Purchase},
+    {"Register", &MenuServer::Register},
+    {"RegisterAsGuest", &MenuServer::RegisterAsGuest},
+    {"FinishRegister", &MenuServer::FinishRegister},
+    {"registerWithPhoneNumber", &MenuServer::RegisterWithPhoneNumber},
+    {"registerWithPhoneNumber2", &MenuServer::RegisterWithPhoneNumber2},
+    {"forgetPasswordWithPhoneNumber", &MenuServer::ForgetPasswordWithPhoneNumber},
+    {"PassRecovery", &MenuServer::PassRecovery},
+    {"changePasswordWithPhoneNumberAndToken", &MenuServer::ChangePasswordWithToken},
+    {"ChangePassword", &MenuServer::ChangePassword},
+    {"ChangeUsername", &MenuServer::ChangeUsername},
+    {"RegisterEmail", &MenuServer::RegisterEmail},
+    {"addPhoneNumber", &MenuServer::AddPhoneNumber},
+    {"addPhoneNumber2", &MenuServer::AddPhoneNumber2},
+    {"GetPrivacyPolicy", &MenuServer::GetPrivacyPolicy},
 }};
 
 MenuServer::MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,
@@ -67,6 +81,7 @@ void MenuServer::OnClosed(ConnectionId id) {
     {
         std::lock_guard lock(m_mutex);
         m_users.erase(id);
+        m_failures.Closed(id);
         if (const auto found = m_searches.find(id); found != m_searches.end()) {
             search = std::move(found->second);
             m_searches.erase(found);
@@ -89,17 +104,32 @@ void MenuServer::Login(ConnectionId from, const net::MessageLine& line) {
         else
             m_log.Write("menu: " + made.error());
     }
-    LoggedIn(from, m_accounts.CheckName(name, password));
+    const auto known = m_accounts.FindByName(name);
+    LoggedIn(from, Checked(from, known ? std::optional<int32_t>(known->id) : std::nullopt,
+                           [&] { return m_accounts.CheckName(name, password); }));
 }
 
 void MenuServer::LoginWithUserId(ConnectionId from, const net::MessageLine& line) {
     const int32_t id = line.Int(1);
-    LoggedIn(from, m_accounts.CheckId(id, line.Item(2)));
+    const std::string& password = line.Item(2);
+    LoggedIn(from, Checked(from, id, [&] { return m_accounts.CheckId(id, password); }));
 }
 
-// Accounts here have no phone numbers, so the first field is always read as a user name.
+// A user name, else a phone number as stored or as typed without its leading "0".
 void MenuServer::SmartLogin(ConnectionId from, const net::MessageLine& line) {
-    LoggedIn(from, m_accounts.CheckName(line.Item(1), line.Item(2)));
+    const std::string& who = line.Item(1);
+    const std::string& password = line.Item(2);
+    auto known = m_accounts.FindByName(who);
+    if (!known)
+        known = m_accounts.FindByPhone(who);
+    if (!known && who.size() == 10 && who.starts_with('9'))
+        known = m_accounts.FindByPhone("0" + who);
+    if (!known) {
+        LoggedIn(from, Checked(from, std::nullopt, [] { return std::optional<Account>(); }));
+        return;
+    }
+    const int32_t id = known->id;
+    LoggedIn(from, Checked(from, id, [&] { return m_accounts.CheckId(id, password); }));
 }
 
 void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& account) {
@@ -113,6 +143,11 @@ void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& accou
     }
     m_sender.Send(from, Join("Logination", {"1", account->name}));
     m_sender.Send(from, Join("YourUserID", {to_string(account->id)}));
+    if (m_accounts.IsGuest(account->id))
+        m_sender.Send(from, "IsGuest");
+    if (!m_accounts.HasPhone(account->id))
+        m_sender.Send(from, "phoneNumberNotSubmitted");
+    m_sender.Send(from, Join("ShowRegisterEmail", {m_accounts.HasEmail(account->id) ? "0" : "1"}));
     SendBalances(from, *account);
     if (const auto seconds = m_matches.SecondsLeftFor(account->id))
         m_sender.Send(from, Join("gameInProgress",

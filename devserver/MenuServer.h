@@ -8,9 +8,11 @@
 // any thread.
 
 #include "devserver/AccountStore.h"
+#include "devserver/FailureLimit.h"
 #include "devserver/LineHandler.h"
 #include "devserver/MatchDirectory.h"
 #include "devserver/ServerLog.h"
+#include "devserver/TextCodes.h"
 
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -18,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -53,7 +56,7 @@ private:
         std::string_view name;
         Handler handler;
     };
-    static const std::array<Command, 9> kCommands;
+    static const std::array<Command, 23> kCommands;
 
     void Login(ConnectionId from, const net::MessageLine& line);
     void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
@@ -65,6 +68,33 @@ private:
     void Purchase(ConnectionId from, const net::MessageLine& line);
 
     void LoggedIn(ConnectionId from, const std::optional<Account>& account);
+
+    // ---- Registration, recovery and account changes (AccountCommands.cpp) ----
+    void Register(ConnectionId from, const net::MessageLine& line);
+    void RegisterAsGuest(ConnectionId from, const net::MessageLine& line);
+    void FinishRegister(ConnectionId from, const net::MessageLine& line);
+    void RegisterWithPhoneNumber(ConnectionId from, const net::MessageLine& line);
+    void RegisterWithPhoneNumber2(ConnectionId from, const net::MessageLine& line);
+    void ForgetPasswordWithPhoneNumber(ConnectionId from, const net::MessageLine& line);
+    void PassRecovery(ConnectionId from, const net::MessageLine& line);
+    void ChangePasswordWithToken(ConnectionId from, const net::MessageLine& line);
+    void ChangePassword(ConnectionId from, const net::MessageLine& line);
+    void ChangeUsername(ConnectionId from, const net::MessageLine& line);
+    void RegisterEmail(ConnectionId from, const net::MessageLine& line);
+    void AddPhoneNumber(ConnectionId from, const net::MessageLine& line);
+    void AddPhoneNumber2(ConnectionId from, const net::MessageLine& line);
+    void GetPrivacyPolicy(ConnectionId from, const net::MessageLine& line);
+    // The account when the password is right and neither it nor the connection has failed too often;
+    // a wrong password counts against both.
+    std::optional<Account> Checked(ConnectionId from, std::optional<int32_t> account,
+                                   const std::function<std::optional<Account>()>& check);
+    // A code for `key`, written to the log instead of being sent to `to`.
+    void SendCode(const std::string& key, std::string_view to);
+    // The code typed for `key`; a wrong one counts against the connection.
+    bool CodeRight(ConnectionId from, const std::string& key, std::string_view code);
+    // A refused request only ends the client's waiting.
+    void Refuse(ConnectionId from, std::string_view why);
+    std::string NewGuestName();
     void SendBalances(ConnectionId to, const Account& account);
     void SendItemList(ConnectionId to, int32_t userId);
     void FindCompleted(ConnectionId to, int32_t userId);
@@ -75,6 +105,8 @@ private:
     boost::asio::any_io_executor m_executor;
     const MenuSettings m_settings;
     ServerLog& m_log;
+    TextCodes m_codes;
+    FailureLimit m_failures;
 
     mutable std::mutex m_mutex; // guards the two below
     std::map<ConnectionId, int32_t> m_users;

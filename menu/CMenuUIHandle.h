@@ -9,6 +9,8 @@
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "menu/AccountFormWidgets.h"
+#include "menu/Captcha2.h"
 #include "net/ProfileInfoLine.h"
 #include "ui/LoadableButton.h"
 #include "ui/UIAnimationManager.h"
@@ -71,7 +73,7 @@ struct CantPlay {
     std::string type, txt;
 };
 
-class CMenuUIHandle final : public engine::Component {
+class CMenuUIHandle final : public engine::Component, public AccountFormWidgets {
 public:
     static constexpr double kWaitingTimeOut = 20.5;
     static constexpr double kBoard00Seconds = 2.0;
@@ -179,9 +181,6 @@ public:
     std::string lastLobbyChat;
     LobbyUsers lobbyUsers;
     std::optional<int64_t> lastRewardedAdCoolDown;
-    std::optional<int32_t> lastWannaChangePassword, lastWannaSetEmail;
-    std::optional<std::pair<std::string, std::string>> lastGuestRegistration, lastFinishedRegistration;
-    int32_t registrationsDone = 0;
     int32_t notifiCount = -1;
     std::vector<NotifiItem> notifiItems;
     std::vector<MessageDialog> systemNotifs;
@@ -201,7 +200,6 @@ public:
     void Boot();
     void HideConnecting();
     void ShowLostConnection();
-    void LoginFailed() { ++loginFailures; }
     // Shows or hides the waiting indicator. The full-screen one turns itself off after kWaitingTimeOut
     // with a notice, unless waitingNoTimeOut was set before it opened; a loadable button waits without
     // limit. Off ends whichever is shown.
@@ -236,15 +234,6 @@ public:
     void AddLobbyChat(std::string text) { lastLobbyChat = std::move(text); }
     void SetUpLobbyUsers(LobbyUsers users) { lobbyUsers = std::move(users); }
     void RewardedAdCoolDown(int64_t end) { lastRewardedAdCoolDown = end; }
-    void OnWannaChangePassword(int32_t step) { lastWannaChangePassword = step; }
-    void OnWannaSetEmail(int32_t step) { lastWannaSetEmail = step; }
-    void OnRegistrationDoneAsGuest(std::string user, std::string pass) {
-        lastGuestRegistration.emplace(std::move(user), std::move(pass));
-    }
-    void OnRegistrationDone() { ++registrationsDone; }
-    void OnRegistrationFinished(std::string us, std::string ps) {
-        lastFinishedRegistration.emplace(std::move(us), std::move(ps));
-    }
     void AddNotifiItem(int32_t count, std::vector<NotifiItem> items) {
         notifiCount = count;
         notifiItems = std::move(items);
@@ -260,6 +249,49 @@ public:
     void AddFriendItem(std::vector<FriendItem> items) { friendItems = std::move(items); }
     void AddFriendItem2(std::vector<FriendItem> items) { partyFriendItems = std::move(items); }
     void AddClanInviteFriendItem(std::vector<FriendItem> items) { clanInviteFriendItems = std::move(items); }
+
+    // ---- Account forms (bodies in CMenuUIHandleForms.cpp) ----
+    // The classic forms' shared captcha, made on first use.
+    std::optional<Captcha2> cpcha;
+    // The phone being bound, as sent.
+    std::string _phoneNumber;
+    static constexpr int32_t kUserNamePrice = 2000;
+    static bool Validate(std::string_view text, std::string_view mode);
+    // A new code on the shared captcha, shown on the form named (its answer cleared); any other name
+    // only draws the code.
+    void ReadyCaptcha(std::string_view where);
+    // "login", "register": the classic start screen's page with a new captcha.
+    void OpenStartForm(std::string_view name);
+    // The start screen takes the place of the main buttons while it is shown.
+    void SetStartShown(bool shown);
+    // Once logged in, the entries to the e-mail, user-name and password forms follow obj_setEmail,
+    // obj_changeUsername and obj_changePassword.
+    void ShowAccountEntries();
+    void OpenFinishRegister(int32_t step);
+    void Login();
+    void Register();
+    void RegisterAsGuest();
+    void FinishRegister();
+    // On "Logination" "0": after a login by id one more by the saved user name, then the notice.
+    void LoginFailed();
+    void OnRegistrationDone();
+    void OnRegistrationDoneAsGuest(std::string user, std::string pass);
+    void OnRegistrationFinished(std::string us, std::string ps);
+    // Step 1 opens the form with a new captcha, 0 closes it and opens the main buttons.
+    void OnWannaChangePassword(int32_t step);
+    void ChangePassword();
+    void OnWannaSetEmail(int32_t step);
+    void SetEmail();
+    void OnWannaSetPhone(int32_t step);
+    void SetPhone();
+    void SetPhone2();
+    // Step 2 asks to confirm the price, when the coins suffice.
+    void OnWannaChangeUsername(int32_t step);
+    // State 1 checks the new name; any other state is the confirmation and sends it.
+    void ChangeUsername(int32_t state);
+    void OnWannaResetPass(int32_t step);
+    void ResetPassword();
+    // ---- End of the account forms ----
 
     // Time spans as the menu shows them; a negative span shows as zero.
     // "HH:MM:SS", with the day count and " روز و " in front once the span has whole days.

@@ -3,11 +3,14 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
+#include "menu/AccountScreens.h"
+#include "menu/CAddPhoneNumberPanel.h"
 #include "menu/CMenuUIHandle.h"
 #include "menu/MenuManagers.h"
 #include "menu/MenuRowTarget.h"
 #include "menu/MenuSceneSeams.h"
 #include "menu/MenuShellWidgets.h"
+#include "menu/StartMenuHandler.h"
 #include "net/CMenuSvLink.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/SceneLook.h"
@@ -31,7 +34,7 @@ void BuildMenuScene(engine::Scene& scene) {
     GameObject& root = canvas.gameObject();
     AddImage(root, "img_Background", kReference).SetColor({0.06f, 0.05f, 0.1f, 1});
     // Above the background, below the shell's panels; opened once the menu starts.
-    LoadMenuButtons(root, 1);
+    const auto menuButtons = LoadMenuButtons(root, 1);
     // Shown by the shell when the scene starts, hidden once the login step has run.
     auto& connecting = AddImage(root, "obj_connecting", {600, 240}, {0, 0});
     connecting.SetColor(kCloudColour);
@@ -53,6 +56,9 @@ void BuildMenuScene(engine::Scene& scene) {
     shell->obj_connecting = Handle<GameObject>(connecting.gameObject());
     shell->obj_LostConnection = Handle<GameObject>(lost.gameObject());
     shellWidgets.ApplyTo(*shell);
+    // The account screens, above the main buttons and below the shell's boards.
+    menu::LoadAccountScreens(root, 2, *shell, *shellObject.GetComponent<menu::StartMenuHandler>(),
+                             *shellObject.GetComponent<menu::CAddPhoneNumberPanel>(), menuButtons.anm_Butts);
     auto& link = scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
     seams.Connect(link);
 

@@ -38,10 +38,11 @@ protected:
 TEST_F(MenuServerTest, LoginsAnswerLoginationOneWithTheNameOrZero) {
     auto client = Connect();
     const auto first = LogIn(*client, "Dara", "pw-1");
-    ASSERT_THAT(Commands(first), ElementsAre("Logination", "YourUserID", "Kuzishers"));
+    ASSERT_THAT(Commands(first), ElementsAre("Logination", "YourUserID", "phoneNumberNotSubmitted",
+                                             "ShowRegisterEmail", "Kuzishers"));
     EXPECT_EQ(first[0], Join("Logination", {"1", "Dara"}));
     const std::string id = Items(first[1]).at(1);
-    EXPECT_EQ(first[2], Join("Kuzishers", {"1000", "50", "0", "25", "500", "5", "1000", "20"}));
+    EXPECT_EQ(first[4], Join("Kuzishers", {"1000", "50", "0", "25", "500", "5", "1000", "20"}));
 
     struct Case {
         std::string line;

@@ -188,7 +188,6 @@ TEST_F(MenuDispatchTest, NewPasswordGoesToTheCredentialStoreAndTheLogShowsOnlyTh
     LogCapture log;
     Deliver(Line("NewPassword", {"s3cret-Pw"}));
     EXPECT_EQ(engine::Credentials::Store().Get("password"), std::optional<std::string>("s3cret-Pw"));
-    EXPECT_EQ(Menu().lastWannaChangePassword, 0);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Received: NewPassword"));
     for (auto level : {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning,
                        engine::LogLevel::Error})
@@ -344,7 +343,8 @@ TEST_F(MenuDispatchTest, FirstStartWritesTheDefaultsAndOpensTheStartScreenWithou
         else
             EXPECT_EQ(engine::Prefs::GetString(key), std::get<std::string>(value));
     }
-    EXPECT_EQ(menu::StartMenuHandler::instance->lastNavigation, "A_1");
+    EXPECT_EQ(menu::StartMenuHandler::instance->section, "A");
+    EXPECT_EQ(menu::StartMenuHandler::instance->page, 1);
     EXPECT_TRUE(Menu().isMenuVirgin);
     EXPECT_FALSE(Menu().hasEverLogged);
     Sync();

@@ -37,7 +37,7 @@ std::vector<Sample> Samples() {
         {"registerationDone2", {"7", "p", "u"}},
         {"codeSentRegister", {"0912", "7"}},
         {"codeSentForget", {}, true},
-        {"passwordReset", {"p", "7", "u"}},
+        {"passwordReset", {"p", "-1", "u"}},
         {"codeSentAdd", {}, true},
         {"phoneNumberAdded", {}, true},
         {"phoneNumberNotSubmitted", {}, true},
@@ -152,8 +152,13 @@ struct MenuProtocolTest : MenuSceneFixture {
     // Sends every sample's line and steps frames until the link has taken them all. Cut lines fail: their
     // frames are spaced so that the link's report limit lets every report through, and the keep-alive is
     // held off over that game time (an answer would wait behind the samples).
+    // Completing a registration reloads the menu scene, which ends this link: it is sent on its own.
+    static bool Reloads(std::string_view command) { return command == "RegistrationComplete"; }
+
     void SendAll(bool cut) {
         auto samples = Samples();
+        if (!cut)
+            std::erase_if(samples, [](const Sample& s) { return Reloads(s.command); });
         // The link's own "Pong" first, which never reaches the table.
         peer->Send("Pong");
         for (auto& s : samples)
@@ -178,9 +183,21 @@ TEST_F(MenuProtocolTest, EveryCommandReachesItsHandler) {
     SendAll(false);
     // "Pong" is the link's own: it reset the two unanswered pings, then the login's keep-alive sent one.
     EXPECT_EQ(link->i_connection, 1);
-    for (auto& s : Samples())
-        EXPECT_EQ(HandledCount(*dispatch, s.command), 1u) << s.command;
+    for (auto& s : Samples()) {
+        if (!Reloads(s.command)) {
+            EXPECT_EQ(HandledCount(*dispatch, s.command), 1u) << s.command;
+        }
+    }
     EXPECT_TRUE(Reports().empty()) << Reports().front();
+    // The completion saves the login and starts a new menu scene, whose shell boots from it.
+    const auto* shell = &Menu();
+    peer->Send(Line("RegistrationComplete", {"u", "p"}));
+    WaitQueued(1);
+    ASSERT_TRUE(h->RunUntil([&] {
+        auto* now = menu::CMenuUIHandle::MenuUIHandle;
+        return now && now != shell && now->boots > 0;
+    }));
+    EXPECT_EQ(engine::Prefs::GetString("username"), "u");
 }
 
 TEST_F(MenuProtocolTest, EveryCommandCutShortIsReportedOrHandled) {

@@ -23,5 +23,7 @@ std::vector<ArtPicture> VillageArt();
 std::vector<ArtPicture> TeamArt();
 // Art/Village/: what flies, swims and floats over the maps: birds, crows, fish and balloons.
 std::vector<ArtPicture> WorldArt();
+// Art/Captcha/: the captcha's digits 0 to 9.
+std::vector<ArtPicture> CaptchaArt();
 
 } // namespace morvik::test
