@@ -3,12 +3,17 @@
 // the shell's panels (shown or hidden) and texts, and the calls the other menu screens build on. Each
 // call from the link keeps what it was given, as received, for the screen that shows it.
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "menu/NavigationTable.h"
 #include "net/ProfileInfoLine.h"
 #include "ui/LoadableButton.h"
 #include "ui/UIAnimationManager.h"
@@ -25,6 +30,8 @@ class CMenuSvLink;
 }
 
 namespace morvik::menu {
+
+class MenuScreens;
 
 struct NotifiItem {
     std::string name;
@@ -79,6 +86,16 @@ public:
     static constexpr double kQuitWindowSeconds = 3.0;
     static constexpr std::string_view kQuitNotice = "برای خروج بار دیگر دکمه بازگشت را لمس کنید";
     static constexpr std::string_view kWaitingFailed = "مشکلي پيش آمد، لطفا دوباره تلاش کنيد.";
+    static constexpr std::string_view kLeaveRoomQuestion = "آیا از خروج اطمینان دارید؟";
+    static constexpr std::string_view kCancelFindingQuestion = "آیا اطمینان دارید؟";
+    // Frame times the menu waits for the camera to settle after login and after a search is called off.
+    static constexpr int kCameraFrames = 49;
+    // The clan room's camera move, in frame times.
+    static constexpr int kClanFrames = 20;
+    // The engine's fixed time step, which times the walk to the finding screen.
+    static constexpr double kFixedStep = 0.02;
+    // The finding screen's closing clip.
+    static constexpr double kFindOutClipSeconds = 0.5;
 
     static inline CMenuUIHandle* MenuUIHandle = nullptr;
 
@@ -99,6 +116,18 @@ public:
     engine::Handle<morvik::ui::UIAnimationManager> anm_YesNo;
     engine::Handle<engine::ui::Text> d_text;
     engine::Handle<engine::ui::Button> d_yes;
+    // The menu's screens by name (anm_Butts, an_scoreboard, settings...), and the camera and walkthrough
+    // animators the navigation triggers.
+    engine::Handle<MenuScreens> screens;
+    engine::Handle<engine::Animator> anm_cam;
+    engine::Handle<engine::Animator> anm_tutorialManager;
+    engine::Handle<engine::ui::Toggle> tgl_music;
+    engine::Handle<engine::ui::Text> txt_news;
+    // The menu music, and the pictures an event skin replaces.
+    engine::Handle<engine::AudioSource> menuMusic;
+    engine::Handle<engine::ui::Image> img_Background;
+    engine::Handle<engine::ui::Image> img_menuMask;
+    engine::Handle<engine::ui::Image> img_playButton;
     // The header's balances.
     engine::Handle<engine::ui::Text> txt_coins;
     engine::Handle<engine::ui::Text> txt_gems;
@@ -107,6 +136,8 @@ public:
     // Navigation: the screen shown now (back goes to its name followed by "_back"); back is ignored
     // while a step runs; during the quit window a second back press quits.
     std::string menuPhase = "main";
+    // "play" once the play screen opened through the play route.
+    std::string previousPhase;
     bool canBack = true;
     bool wannaQuit = false;
 
@@ -116,6 +147,10 @@ public:
     bool isLobby = false;
     bool hasClan = false;
     bool isLoadingGameScene = false;
+    bool isFindingAnimationPlaying = false;
+    // The camera is in the clan room.
+    bool isInClanRoom = false;
+    int32_t RewardedAdRemainingSec = 0;
     // The pending automatic login was sent by user id.
     bool _isLogginwithid = false;
     // A saved user name exists.
@@ -219,9 +254,22 @@ public:
     // Once in the menu, moves the header from what it shows to the current balances over
     // kKuzishersSeconds; a newer call takes over from where the last one got to.
     void SetKuzishers();
-    void OnButtons(std::string name) { lastButton = std::move(name); }
+    // Starts one navigation step by screen name (NavigationTable). The back key is ignored until every
+    // step started has ended.
+    void OnButtons(std::string name);
+    void SHITTIESTVOIDVOL2(std::string name) { OnButtons(std::move(name)); }
     void BackUp() { OnButtons(menuPhase + "_back"); }
-    void SetNews(std::string snews) { news = std::move(snews); }
+    // Navigation steps running now.
+    int32_t runningNavigations() const { return m_runningNavigations; }
+    // Shows the seconds left on txt with HMS, one a second; at 0 hides obj and runs onFinish.
+    engine::Routine CustomCountDown(int64_t sec, engine::Handle<engine::ui::Text> txt,
+                                    engine::Handle<engine::GameObject> obj = {},
+                                    std::function<void()> onFinish = {});
+    // The event's menu skin: masks, play button, music; each part kept where the event has none.
+    void SetupEvent(int32_t eventID);
+    void SetNews(std::string snews);
+    // The play button: asks the server whether energy allows a match.
+    void OnPlay01Button();
     void ICantPlay(std::string type, std::string txt) {
         lastCantPlay = CantPlay{std::move(type), std::move(txt)};
     }
@@ -279,7 +327,23 @@ protected:
 private:
     void ApplySavedSettings();
     // The main menu opens: from here on the balances animate.
-    void OnHasLogged();
+    engine::Routine OnHasLogged();
+    // Waits `frames` times the last frame's length.
+    static engine::WaitSeconds FrameTimes(int frames);
+    engine::Routine Navigation(std::string name);
+    engine::Routine RunStep(const NavStep& step);
+    engine::Routine RunAction(NavAction action);
+    engine::Routine ClanStep();
+    engine::Routine ClanBackStep();
+    engine::Routine PlayStep();
+    engine::Routine PlayBackStep();
+    engine::Routine FindingStep();
+    engine::Routine FindingBackStep();
+    void OpenScreen(std::string_view name);
+    void CloseScreen(std::string_view name);
+    void ExtraScreen(std::string_view name, int page);
+    void CameraTrigger(std::string_view trigger);
+    void SendRequest(std::string_view command);
     engine::Routine KuzishersAnimation(int32_t coin, int32_t gem, int32_t trophy);
     engine::Routine WaitingTimeOut();
     // The back key, from the scene's event system.
@@ -290,6 +354,8 @@ private:
     engine::RoutineHandle m_waitingTimeOut;
     engine::RoutineHandle m_kuzishers;
     engine::RoutineHandle m_quitWindow;
+    int32_t m_runningNavigations = 0;
+    bool m_backBlocked = false;
 };
 
 } // namespace morvik::menu

@@ -17,6 +17,7 @@ using morvik::ui::UIAnimationManager;
 MenuShellWidgets BindMenuShell(LayoutBinder& binder) {
     morvik::ui::AttachScreenAnimations(binder);
     MenuShellWidgets w;
+    w.Header = binder.Bind<engine::GameObject>("Header");
     w.obj_CTT = binder.Bind<engine::GameObject>("obj_CTT");
     w.an_PleaseWait = binder.Bind<UIAnimationManager>("an_PleaseWait");
     w.anm_board00 = binder.Bind<UIAnimationManager>("anm_board00");

@@ -20,7 +20,13 @@ struct PartyMember {
 
 class PlayPartyHandler final : public engine::Component {
 public:
+    enum class LobbyStatus { Alone = 0, Host = 1, Guest = 2 };
+
     static inline PlayPartyHandler* instance = nullptr;
+
+    LobbyStatus lobbyStatus = LobbyStatus::Alone;
+    // The chosen mode's key, sent with a search.
+    std::string currentModeKey;
 
     std::string gameModesJson;
     std::string mode, roomID;
@@ -37,7 +43,18 @@ public:
         count = memberCount;
         members = std::move(list);
     }
-    void HostToggle(bool host) { isHost = host; }
+    void HostToggle(bool host) {
+        isHost = host;
+        lobbyStatus = host ? LobbyStatus::Host : LobbyStatus::Guest;
+    }
+    // Out of a party room: the host panel, nobody else.
+    void SetAlone() {
+        lobbyStatus = LobbyStatus::Alone;
+        isHost = false;
+    }
+    // The play screen shows the chosen mode again.
+    void ShowCurrentMode() {}
+    const std::string& CurrentModeKey() const { return currentModeKey; }
 
 protected:
     void Awake() override;

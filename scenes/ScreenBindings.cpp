@@ -1,5 +1,6 @@
 #include "scenes/ScreenBindings.h"
 
+#include "menu/MenuPanels.h"
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
@@ -15,6 +16,8 @@ constexpr std::array kBindings = {
     ScreenBinding{kMenuButtonsScreen, [](engine::ui::LayoutBinder& binder) { BindMenuButtons(binder); }},
     ScreenBinding{menu::kMenuShellScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
+    ScreenBinding{menu::kMenuPanelScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindMenuPanel(binder); }},
 };
 
 } // namespace
