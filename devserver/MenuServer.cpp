@@ -14,11 +14,10 @@ namespace {
 using net::Join;
 using std::to_string;
 
-// The fixed texts of the currency message after the three balances: advert reward, clan price,
-// gems for energy, rating, phone-binding reward.
+// The fixed texts of the currency message after the three balances: advert reward, clan price, then
+// after the energy's coin price, rating and phone-binding reward.
 constexpr std::string_view kAdReward = "25";
 constexpr std::string_view kClanPrice = "500";
-constexpr std::string_view kGemsForEnergy = "5";
 constexpr std::string_view kRating = "1000";
 constexpr std::string_view kPhoneReward = "20";
 // A full village: the search screen lights every marker.
@@ -36,7 +35,7 @@ std::optional<PayMethod> PayMethodOf(std::string_view code) {
 
 } // namespace
 
-const std::array<MenuServer::Command, 9> MenuServer::kCommands = {{
+const std::array<MenuServer::Command, 10> MenuServer::kCommands = {{
     {"Login", &MenuServer::Login},
     {"LoginWithUserID", &MenuServer::LoginWithUserId},
     {"SmartLogin", &MenuServer::SmartLogin},
@@ -46,12 +45,13 @@ const std::array<MenuServer::Command, 9> MenuServer::kCommands = {{
     {"FindRoom", &MenuServer::Find},
     {"CancelFinding", &MenuServer::CancelFinding},
     {"Purchase", &MenuServer::Purchase},
+    {"UseGem", &MenuServer::UseGem},
 }};
 
 MenuServer::MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,
                        boost::asio::any_io_executor executor, MenuSettings settings, ServerLog& log)
     : m_sender(sender), m_accounts(accounts), m_matches(matches), m_executor(std::move(executor)),
-      m_settings(std::move(settings)), m_log(log) {}
+      m_settings(std::move(settings)), m_log(log), m_playFlow(sender, accounts) {}
 
 MenuServer::~MenuServer() = default;
 
@@ -114,6 +114,7 @@ void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& accou
     m_sender.Send(from, Join("Logination", {"1", account->name}));
     m_sender.Send(from, Join("YourUserID", {to_string(account->id)}));
     SendBalances(from, *account);
+    m_playFlow.SendEnergy(from, account->id);
     if (const auto seconds = m_matches.SecondsLeftFor(account->id))
         m_sender.Send(from, Join("gameInProgress",
                                  {m_settings.gameHost, to_string(m_settings.gamePort), to_string(*seconds)}));
@@ -124,7 +125,23 @@ void MenuServer::Ping(ConnectionId from, const net::MessageLine&) {
 }
 
 void MenuServer::CanIPlay(ConnectionId from, const net::MessageLine&) {
-    m_sender.Send(from, "YouCanPlay");
+    // Before a login there is no energy to check.
+    if (const auto userId = UserOf(from))
+        m_playFlow.CanIPlay(from, *userId);
+    else
+        m_sender.Send(from, "YouCanPlay");
+}
+
+void MenuServer::UseGem(ConnectionId from, const net::MessageLine& line) {
+    const auto userId = UserOf(from);
+    if (!userId || !m_playFlow.UseGem(from, *userId, line.Item(1))) {
+        if (!userId)
+            m_sender.Send(from, "HideWaiting");
+        return;
+    }
+    if (const auto account = m_accounts.Find(*userId))
+        SendBalances(from, *account);
+    m_sender.Send(from, "HideWaiting");
 }
 
 void MenuServer::Find(ConnectionId from, const net::MessageLine&) {
@@ -167,7 +184,9 @@ void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {
 
 void MenuServer::FindCompleted(ConnectionId to, int32_t userId) {
     const std::string gameId = m_matches.NewMatch(userId);
+    m_playFlow.SpendForMatch(userId);
     m_sender.Send(to, Join("FindCompleted", {m_settings.gameHost, to_string(m_settings.gamePort), gameId}));
+    m_playFlow.SendEnergy(to, userId);
 }
 
 // A refused purchase (unknown item or method, owned already, balance short) changes nothing and only
@@ -197,10 +216,10 @@ void MenuServer::Purchase(ConnectionId from, const net::MessageLine& line) {
 }
 
 void MenuServer::SendBalances(ConnectionId to, const Account& account) {
-    m_sender.Send(
-        to, Join("Kuzishers", {to_string(account.coins), to_string(account.gems), to_string(account.trophies),
-                               std::string(kAdReward), std::string(kClanPrice), std::string(kGemsForEnergy),
-                               std::string(kRating), std::string(kPhoneReward)}));
+    m_sender.Send(to, Join("Kuzishers", {to_string(account.coins), to_string(account.gems),
+                                         to_string(account.trophies), std::string(kAdReward),
+                                         std::string(kClanPrice), to_string(m_playFlow.coinPrice()),
+                                         std::string(kRating), std::string(kPhoneReward)}));
 }
 
 void MenuServer::SendItemList(ConnectionId to, int32_t userId) {

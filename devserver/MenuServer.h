@@ -10,6 +10,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/LineHandler.h"
 #include "devserver/MatchDirectory.h"
+#include "devserver/PlayFlow.h"
 #include "devserver/ServerLog.h"
 
 #include <boost/asio/any_io_executor.hpp>
@@ -53,7 +54,7 @@ private:
         std::string_view name;
         Handler handler;
     };
-    static const std::array<Command, 9> kCommands;
+    static const std::array<Command, 10> kCommands;
 
     void Login(ConnectionId from, const net::MessageLine& line);
     void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
@@ -63,6 +64,7 @@ private:
     void Find(ConnectionId from, const net::MessageLine& line);
     void CancelFinding(ConnectionId from, const net::MessageLine& line);
     void Purchase(ConnectionId from, const net::MessageLine& line);
+    void UseGem(ConnectionId from, const net::MessageLine& line);
 
     void LoggedIn(ConnectionId from, const std::optional<Account>& account);
     void SendBalances(ConnectionId to, const Account& account);
@@ -75,6 +77,7 @@ private:
     boost::asio::any_io_executor m_executor;
     const MenuSettings m_settings;
     ServerLog& m_log;
+    PlayFlow m_playFlow;
 
     mutable std::mutex m_mutex; // guards the two below
     std::map<ConnectionId, int32_t> m_users;

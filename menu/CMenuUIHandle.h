@@ -86,6 +86,10 @@ public:
     static constexpr double kQuitWindowSeconds = 3.0;
     static constexpr std::string_view kQuitNotice = "برای خروج بار دیگر دکمه بازگشت را لمس کنید";
     static constexpr std::string_view kWaitingFailed = "مشکلي پيش آمد، لطفا دوباره تلاش کنيد.";
+    // Gems a refill of energy costs.
+    static constexpr int32_t int_GemToPlay = 5;
+    static constexpr std::string_view kUnlimitedEnergy = "∞";
+    static constexpr std::string_view kNoGemsQuestion = "الماس کافي نداريد،\nمايل به خريد الماس هستيد؟";
     static constexpr std::string_view kLeaveRoomQuestion = "آیا از خروج اطمینان دارید؟";
     static constexpr std::string_view kCancelFindingQuestion = "آیا اطمینان دارید؟";
     // Frame times the menu waits for the camera to settle after login and after a search is called off.
@@ -128,6 +132,16 @@ public:
     engine::Handle<engine::ui::Image> img_Background;
     engine::Handle<engine::ui::Image> img_menuMask;
     engine::Handle<engine::ui::Image> img_playButton;
+    // Energy: the header's figure, the no-energy panel's labels and its coin refill, and the ban and
+    // message panels' texts.
+    engine::Handle<engine::ui::Text> txt_energy;
+    engine::Handle<engine::ui::Text> txt_currentEnergy;
+    engine::Handle<engine::ui::Text> txt_containerCapacity;
+    engine::Handle<engine::ui::Text> txt_noEnCapa;
+    engine::Handle<engine::ui::Text> txt_energyPrice;
+    engine::Handle<engine::ui::Button> butt_gemToPlay;
+    engine::Handle<engine::ui::Text> txt_BannedTime;
+    engine::Handle<engine::ui::Text> txt_TextError;
     // The header's balances.
     engine::Handle<engine::ui::Text> txt_coins;
     engine::Handle<engine::ui::Text> txt_gems;
@@ -213,7 +227,6 @@ public:
     int32_t findXActivated = 0;
     std::string lastLobbyChat;
     LobbyUsers lobbyUsers;
-    std::optional<int64_t> lastRewardedAdCoolDown;
     std::optional<int32_t> lastWannaChangePassword, lastWannaSetEmail;
     std::optional<std::pair<std::string, std::string>> lastGuestRegistration, lastFinishedRegistration;
     int32_t registrationsDone = 0;
@@ -270,12 +283,18 @@ public:
     void SetNews(std::string snews);
     // The play button: asks the server whether energy allows a match.
     void OnPlay01Button();
-    void ICantPlay(std::string type, std::string txt) {
-        lastCantPlay = CantPlay{std::move(type), std::move(txt)};
-    }
-    void HandlerEnergyBar(std::string energy, int32_t secs, int32_t cont) {
-        lastEnergyBar = EnergyBar{std::move(energy), secs, cont};
-    }
+    // Why the server refused a match: "0" no energy, "1" banned (txt: for how long), "2" a message.
+    void ICantPlay(std::string type, std::string txt);
+    // The energy figures: "-1" is unlimited; secs -1 means full, and the scoreboard comes back.
+    void HandlerEnergyBar(std::string energy, int32_t secs, int32_t cont);
+    // The coin price of a refill, from the balances message; the coin refill waits until it is known.
+    void SetEnergyCoinPrice(const std::string& label);
+    std::optional<int32_t> energyCoinPrice;
+    // The no-energy panel's refills: coins, gems, a rewarded advert.
+    void GemToPlay();
+    void OnGemForEnergy();
+    void OnVidForEnergy();
+    std::string GetAdCoolDown() const { return SecondsToMinSec(RewardedAdRemainingSec); }
     void PlayerFound(int32_t i) { playersFound = i; }
     // The hand-off to the match: the server and game it names become the shared state.
     void FoundOut(std::string sip, std::string sport, std::string gameID);
@@ -283,7 +302,8 @@ public:
     void ActivateFindX() { ++findXActivated; }
     void AddLobbyChat(std::string text) { lastLobbyChat = std::move(text); }
     void SetUpLobbyUsers(LobbyUsers users) { lobbyUsers = std::move(users); }
-    void RewardedAdCoolDown(int64_t end) { lastRewardedAdCoolDown = end; }
+    // Counts RewardedAdRemainingSec down, once a second, to the end time (Unix seconds).
+    void RewardedAdCoolDown(int64_t end);
     void OnWannaChangePassword(int32_t step) { lastWannaChangePassword = step; }
     void OnWannaSetEmail(int32_t step) { lastWannaSetEmail = step; }
     void OnRegistrationDoneAsGuest(std::string user, std::string pass) {
@@ -354,6 +374,8 @@ private:
     engine::RoutineHandle m_waitingTimeOut;
     engine::RoutineHandle m_kuzishers;
     engine::RoutineHandle m_quitWindow;
+    engine::RoutineHandle m_adCoolDown;
+    engine::Routine AdCoolDown(int64_t end);
     int32_t m_runningNavigations = 0;
     bool m_backBlocked = false;
 };

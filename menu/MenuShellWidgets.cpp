@@ -50,6 +50,7 @@ void MenuShellWidgets::ApplyTo(CMenuUIHandle& shell) const {
     shell.txt_coins = Handle<Text>(txt_coins);
     shell.txt_gems = Handle<Text>(txt_gems);
     shell.txt_trophies = Handle<Text>(txt_trophies);
+    shell.txt_energy = Handle<Text>(txt_energy);
     // The confirm board's answer: 1 yes, 0 no.
     if (b_yes)
         b_yes->onClick.AddListener(shell, [&shell] { shell.Board01Options(1); });

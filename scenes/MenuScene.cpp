@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
 #include "menu/CMenuUIHandle.h"
+#include "menu/EnergyWidgets.h"
 #include "menu/MenuManagers.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuRowTarget.h"
@@ -74,6 +75,8 @@ void BuildMenuScene(engine::Scene& scene) {
     for (size_t i = 0; i < panels.size(); ++i)
         if (menu::EmptyPanels()[i].screen == "news" && panels[i].txt_body)
             shell->txt_news = Handle<Text>(*panels[i].txt_body);
+    // The energy gate's panels, over the menu's screens.
+    const auto energy = menu::LoadEnergyWidgets(root);
     // Shown by the shell when the scene starts, hidden once the login step has run.
     auto& connecting = AddImage(root, "obj_connecting", {600, 240}, {0, 0});
     connecting.SetColor(kCloudColour);
@@ -97,6 +100,7 @@ void BuildMenuScene(engine::Scene& scene) {
     shell->img_Background = Handle<Image>(background);
     shell->img_menuMask = Handle<Image>(mask);
     shellWidgets.ApplyTo(*shell);
+    energy.ApplyTo(*shell, screens);
     // The camera's and the walkthrough's animators, which the navigation triggers.
     shell->anm_cam = Handle<engine::Animator>(scene.CreateObject("anm_cam").AddComponent<engine::Animator>(
         Parameters({"find", "unfind", "clan", "unclan", "lottery", "unlottery"}, {"isfind"})));

@@ -1,5 +1,6 @@
 #include "scenes/ScreenBindings.h"
 
+#include "menu/EnergyWidgets.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
@@ -18,6 +19,8 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
     ScreenBinding{menu::kMenuPanelScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuPanel(binder); }},
+    ScreenBinding{menu::kEnergyScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindEnergyWidgets(binder); }},
 };
 
 } // namespace

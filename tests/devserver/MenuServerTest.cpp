@@ -25,7 +25,7 @@ protected:
     std::vector<std::string> LogIn(TestWsClient& client, const std::string& name,
                                    const std::string& password) {
         client.Send(Join("Login", {name, password, "device", "app"}));
-        return client.ReceiveThrough("Kuzishers");
+        return client.ReceiveThrough("EnergyShits");
     }
     ConnectionId OnlyConnection() {
         EXPECT_TRUE(server->Menu().WaitForConnections(1, TestWsClient::kWait));
@@ -38,7 +38,7 @@ protected:
 TEST_F(MenuServerTest, LoginsAnswerLoginationOneWithTheNameOrZero) {
     auto client = Connect();
     const auto first = LogIn(*client, "Dara", "pw-1");
-    ASSERT_THAT(Commands(first), ElementsAre("Logination", "YourUserID", "Kuzishers"));
+    ASSERT_THAT(Commands(first), ElementsAre("Logination", "YourUserID", "Kuzishers", "EnergyShits"));
     EXPECT_EQ(first[0], Join("Logination", {"1", "Dara"}));
     const std::string id = Items(first[1]).at(1);
     EXPECT_EQ(first[2], Join("Kuzishers", {"1000", "50", "0", "25", "500", "5", "1000", "20"}));
@@ -171,6 +171,9 @@ TEST_F(MenuServerTest, SearchHandsOutTheGameServerAndALoginOffersTheRunningMatch
     client->Send(Join("Find", {"1"}));
     const auto found = client->ReceiveThrough("FindCompleted");
     ASSERT_THAT(Commands(found), ElementsAre("finding", "FoundUsersCount", "FindCompleted"));
+    const auto energy = client->Receive();
+    ASSERT_TRUE(energy);
+    EXPECT_THAT(Items(*energy), ElementsAre("EnergyShits", "4", "5", "600")) << "the match took one energy";
     EXPECT_EQ(found[1], Join("FoundUsersCount", {"12"}));
     const auto completed = Items(found[2]);
     ASSERT_EQ(completed.size(), 4u) << "host, port and game id";

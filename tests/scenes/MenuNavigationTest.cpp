@@ -1,105 +1,16 @@
 // The menu's navigation by screen name over the program's own menu scene, talking to a loopback server
 // that records what the client sends: every name opens, closes and pages what it should, sends its
 // requests and leaves its screen name; overlapping steps give the back key back only when all have ended.
-#include "engine/Animator.h"
-#include "engine/Prefs.h"
-#include "engine/Scene.h"
-#include "menu/CMenuUIHandle.h"
-#include "menu/MenuScreens.h"
 #include "menu/NavigationTable.h"
-#include "net/MessageLine.h"
-#include "scenes/MenuScene.h"
-#include "tests/net/MenuLinkFixture.h"
-#include "tests/support/UiDriver.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
-#include <string>
-#include <vector>
+#include "tests/scenes/MenuSceneRig.h"
 
 using namespace morvik;
+using namespace morvik::test;
 using menu::CMenuUIHandle;
 
 namespace {
 
-// Every screen the navigation names.
-const std::vector<std::string> kScreens = {
-    "anm_Butts",     "an_scoreboard", "settings",    "reward",  "an_guide2", "news",
-    "friends",       "notifications", "leaderboard", "newShop", "lottery",   "anm_Clans",
-    "modeselection", "play",          "an_FindV2",   "start",   "freg",      "anm_Choose",
-};
-
-using Screens = std::set<std::string>;
-const Screens kMain = {"anm_Butts", "an_scoreboard"};
-Screens With(Screens s, std::initializer_list<std::string> more) {
-    s.insert(more);
-    return s;
-}
-const Screens kScore = {"an_scoreboard"};
-
-struct Nav : test::MenuLinkFixture {
-    CMenuUIHandle* shell = nullptr;
-    menu::MenuScreens* screens = nullptr;
-
-    void SetUp() override {
-        MenuLinkFixture::SetUp();
-        h = std::make_unique<test::Harness>(0.05);
-        h->LoadScene(1, scenes::BuildMenuScene);
-        ASSERT_TRUE(h->RunUntil(
-            [&] { return CMenuUIHandle::MenuUIHandle && CMenuUIHandle::MenuUIHandle->boots == 1; }));
-        shell = CMenuUIHandle::MenuUIHandle;
-        screens = shell->screens.Get();
-        link = shell->link.Get();
-        ASSERT_NE(screens, nullptr);
-        ASSERT_TRUE(link && link->isConnected);
-        ASSERT_TRUE(test::TestWebSocketServer::WaitFor([&] { return peer->connection() != 0; }));
-    }
-
-    void Reset(const Screens& open, const std::string& phase) {
-        // A line from the server now and then keeps the link's watchdog from giving the connection up.
-        peer->Send("Pong");
-        WaitQueued(1);
-        h->Step();
-        for (const auto& name : kScreens)
-            if (open.contains(name))
-                screens->Open(name);
-            else
-                screens->Close(name);
-        shell->menuPhase = phase;
-        shell->Waiting(false);
-        h->Advance(1);
-    }
-    Screens OpenScreens() const {
-        Screens open;
-        for (const auto& name : kScreens)
-            if (screens->IsOpen(name))
-                open.insert(name);
-        return open;
-    }
-    static std::string Line(std::string_view command, const std::vector<std::string>& fields) {
-        return net::Join(command, fields);
-    }
-    // One line from the server, handled on the next frame.
-    void Deliver(const std::string& line) {
-        peer->Send(line);
-        WaitQueued(1);
-        h->Step();
-    }
-    // The commands the client sent since `from` lines, fenced by a marker so the list is complete.
-    std::vector<std::string> SentSince(size_t from) {
-        Sync();
-        std::vector<std::string> commands;
-        const auto lines = peer->Lines();
-        for (size_t i = from; i < lines.size(); ++i) {
-            const auto command = std::string(net::CommandOf(lines[i]));
-            if (command != "RefreshVars" && command != "Ping")
-                commands.push_back(command);
-        }
-        return commands;
-    }
-};
+struct Nav : MenuSceneRig {};
 
 TEST_F(Nav, EveryNameDoesWhatItsRowSays) {
     struct Case {
