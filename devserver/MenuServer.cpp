@@ -2,6 +2,7 @@
 
 #include "devserver/MenuServer.h"
 
+#include "devserver/GameModeList.h"
 #include "devserver/ItemPrices.h"
 #include "devserver/ListLine.h"
 
@@ -115,6 +116,7 @@ void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& accou
     m_sender.Send(from, Join("YourUserID", {to_string(account->id)}));
     SendBalances(from, *account);
     m_playFlow.SendEnergy(from, account->id);
+    m_sender.Send(from, GameModesLine());
     if (const auto seconds = m_matches.SecondsLeftFor(account->id))
         m_sender.Send(from, Join("gameInProgress",
                                  {m_settings.gameHost, to_string(m_settings.gamePort), to_string(*seconds)}));

@@ -37,7 +37,6 @@ const std::vector<EmptyPanel>& EmptyPanels() {
         {"newShop", "shop", {}, kCloseItself},
         {"lottery", "lottery", {}},
         {"anm_Clans", "clan", {"clanlist", "clancreate", "clansearch"}},
-        {"modeselection", "modeselection", {"play"}},
         {"play", "play", {"play02", "lobby", "lobby_addFriend", "playinvited", "finding"}},
         {"an_FindV2", "finding", {}, "findingback"},
         {"start", "start", {"login", "register", "repass_back", "freg"}},

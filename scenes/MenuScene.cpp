@@ -13,6 +13,8 @@
 #include "menu/MenuSceneSeams.h"
 #include "menu/MenuScreens.h"
 #include "menu/MenuShellWidgets.h"
+#include "menu/ModeSelectionWidgets.h"
+#include "menu/PlayPartyHandler.h"
 #include "net/CMenuSvLink.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/SceneLook.h"
@@ -72,9 +74,19 @@ void BuildMenuScene(engine::Scene& scene) {
             shell->img_playButton = Handle<Image>(*face);
     // The screens not yet built, each an empty panel of its name.
     const auto panels = menu::LoadEmptyPanels(root, *shell, screens);
-    for (size_t i = 0; i < panels.size(); ++i)
-        if (menu::EmptyPanels()[i].screen == "news" && panels[i].txt_body)
+    auto* party = shellObject.GetComponent<menu::PlayPartyHandler>();
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const auto screen = menu::EmptyPanels()[i].screen;
+        if (screen == "news" && panels[i].txt_body)
             shell->txt_news = Handle<Text>(*panels[i].txt_body);
+        // Until the play screen has its own layout, its panel shows the chosen mode.
+        if (screen == "play" && party) {
+            party->txt_playTitle = Handle<Text>(panels[i].txt_title);
+            party->txt_playDescription = Handle<Text>(panels[i].txt_body);
+        }
+    }
+    if (party)
+        menu::LoadModeSelection(root).ApplyTo(*shell, screens, *party);
     // The energy gate's panels, over the menu's screens.
     const auto energy = menu::LoadEnergyWidgets(root);
     // Shown by the shell when the scene starts, hidden once the login step has run.

@@ -3,6 +3,7 @@
 #include "menu/EnergyWidgets.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuShellWidgets.h"
+#include "menu/ModeSelectionWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
 
@@ -21,6 +22,8 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuPanel(binder); }},
     ScreenBinding{menu::kEnergyScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindEnergyWidgets(binder); }},
+    ScreenBinding{menu::kModeSelectionScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindModeSelection(binder); }},
 };
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
     std::vector<std::string> LogIn(TestWsClient& client, const std::string& name,
                                    const std::string& password) {
         client.Send(Join("Login", {name, password, "device", "app"}));
-        return client.ReceiveThrough("EnergyShits");
+        return client.ReceiveThrough("GameModes");
     }
     ConnectionId OnlyConnection() {
         EXPECT_TRUE(server->Menu().WaitForConnections(1, TestWsClient::kWait));
@@ -38,7 +38,8 @@ protected:
 TEST_F(MenuServerTest, LoginsAnswerLoginationOneWithTheNameOrZero) {
     auto client = Connect();
     const auto first = LogIn(*client, "Dara", "pw-1");
-    ASSERT_THAT(Commands(first), ElementsAre("Logination", "YourUserID", "Kuzishers", "EnergyShits"));
+    ASSERT_THAT(Commands(first),
+                ElementsAre("Logination", "YourUserID", "Kuzishers", "EnergyShits", "GameModes"));
     EXPECT_EQ(first[0], Join("Logination", {"1", "Dara"}));
     const std::string id = Items(first[1]).at(1);
     EXPECT_EQ(first[2], Join("Kuzishers", {"1000", "50", "0", "25", "500", "5", "1000", "20"}));

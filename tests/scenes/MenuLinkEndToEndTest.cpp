@@ -210,7 +210,7 @@ TEST_F(MenuEndToEnd, TheHeaderShowsTheServersEnergyAndThePlayButtonOpensTheModes
     test::Click(*h, "Canvas/MenuButtons/anm_Butts/cg/play");
     ASSERT_TRUE(h->RunUntil([&] { return Shell()->menuPhase == "modeselection"; }));
     h->Advance(1);
-    EXPECT_TRUE(Shown("Canvas/modeselection/main"));
+    EXPECT_TRUE(Shown("Canvas/ModeSelection/main"));
     EXPECT_TRUE(h->RunUntil([&] { return !Shell()->isWaiting; })) << "the server ends the waiting";
 
     // A full bar has nothing to refill: the server says so and the counters stay.
