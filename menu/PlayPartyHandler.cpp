@@ -64,10 +64,13 @@ void PlayPartyHandler::RecieveGameModes(std::string json) {
 }
 
 void PlayPartyHandler::KeepPictures(const GameMode& loaded) {
+    // A picture that failed to load leaves what the cache has.
     for (GameMode& mode : cachedGameModes)
         if (mode.id == loaded.id) {
-            mode.banner = loaded.banner;
-            mode.logo = loaded.logo;
+            if (loaded.banner)
+                mode.banner = loaded.banner;
+            if (loaded.logo)
+                mode.logo = loaded.logo;
         }
 }
 

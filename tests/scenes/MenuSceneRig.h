@@ -9,7 +9,7 @@
 #include "menu/MenuScreens.h"
 #include "net/MessageLine.h"
 #include "scenes/MenuScene.h"
-#include "tests/net/MenuLinkFixture.h"
+#include "tests/menu/MenuSceneFixture.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +36,12 @@ inline Screens With(Screens s, std::initializer_list<std::string> more) {
 }
 inline const Screens kScore = {"an_scoreboard"};
 
-struct MenuSceneRig : MenuLinkFixture {
+struct MenuSceneRig : MenuSceneFixture {
     menu::CMenuUIHandle* shell = nullptr;
     menu::MenuScreens* screens = nullptr;
 
     void SetUp() override {
-        MenuLinkFixture::SetUp();
+        MenuSceneFixture::SetUp();
         h = std::make_unique<Harness>(0.05);
         h->LoadScene(1, scenes::BuildMenuScene);
         ASSERT_TRUE(h->RunUntil([&] {
@@ -75,15 +75,6 @@ struct MenuSceneRig : MenuLinkFixture {
             if (screens->IsOpen(name))
                 open.insert(name);
         return open;
-    }
-    static std::string Line(std::string_view command, const std::vector<std::string>& fields) {
-        return net::Join(command, fields);
-    }
-    // One line from the server, handled on the next frame.
-    void Deliver(const std::string& line) {
-        peer->Send(line);
-        WaitQueued(1);
-        h->Step();
     }
     // The commands the client sent since `from` lines, fenced by a marker so the list is complete.
     std::vector<std::string> SentSince(size_t from) {
