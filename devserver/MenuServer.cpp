@@ -36,7 +36,7 @@ std::optional<PayMethod> PayMethodOf(std::string_view code) {
 
 } // namespace
 
-const std::array<MenuServer::Command, 10> MenuServer::kCommands = {{
+const std::array<MenuServer::Command, 16> MenuServer::kCommands = {{
     {"Login", &MenuServer::Login},
     {"LoginWithUserID", &MenuServer::LoginWithUserId},
     {"SmartLogin", &MenuServer::SmartLogin},
@@ -47,12 +47,18 @@ const std::array<MenuServer::Command, 10> MenuServer::kCommands = {{
     {"CancelFinding", &MenuServer::CancelFinding},
     {"Purchase", &MenuServer::Purchase},
     {"UseGem", &MenuServer::UseGem},
+    {"MakeRoom", &MenuServer::MakeRoom},
+    {"InviteRoom", &MenuServer::InviteRoom},
+    {"GetNotificationList", &MenuServer::GetNotificationList},
+    {"AcceptRoomReq", &MenuServer::AcceptRoomReq},
+    {"SetRoomGameMode", &MenuServer::SetRoomGameMode},
+    {"LeftRoom", &MenuServer::LeftRoom},
 }};
 
 MenuServer::MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,
                        boost::asio::any_io_executor executor, MenuSettings settings, ServerLog& log)
     : m_sender(sender), m_accounts(accounts), m_matches(matches), m_executor(std::move(executor)),
-      m_settings(std::move(settings)), m_log(log), m_playFlow(sender, accounts) {}
+      m_settings(std::move(settings)), m_log(log), m_playFlow(sender, accounts), m_rooms(sender) {}
 
 MenuServer::~MenuServer() = default;
 
@@ -64,6 +70,7 @@ void MenuServer::OnLine(ConnectionId from, const net::MessageLine& line) {
 }
 
 void MenuServer::OnClosed(ConnectionId id) {
+    m_rooms.Closed(id);
     std::unique_ptr<boost::asio::steady_timer> search;
     {
         std::lock_guard lock(m_mutex);
@@ -112,6 +119,7 @@ void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& accou
         std::lock_guard lock(m_mutex);
         m_users[from] = account->id;
     }
+    m_rooms.LoggedIn(from, account->id, account->name);
     m_sender.Send(from, Join("Logination", {"1", account->name}));
     m_sender.Send(from, Join("YourUserID", {to_string(account->id)}));
     SendBalances(from, *account);
@@ -182,6 +190,30 @@ void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {
         search = std::move(found->second);
         m_searches.erase(found);
     }
+}
+
+void MenuServer::MakeRoom(ConnectionId from, const net::MessageLine&) {
+    m_rooms.MakeRoom(from);
+}
+
+void MenuServer::InviteRoom(ConnectionId from, const net::MessageLine& line) {
+    m_rooms.Invite(from, line.Item(1));
+}
+
+void MenuServer::GetNotificationList(ConnectionId from, const net::MessageLine&) {
+    m_rooms.Notifications(from);
+}
+
+void MenuServer::AcceptRoomReq(ConnectionId from, const net::MessageLine& line) {
+    m_rooms.Accept(from, line.Item(1));
+}
+
+void MenuServer::SetRoomGameMode(ConnectionId from, const net::MessageLine& line) {
+    m_rooms.SetMode(from, line.Item(1));
+}
+
+void MenuServer::LeftRoom(ConnectionId from, const net::MessageLine&) {
+    m_rooms.Leave(from);
 }
 
 void MenuServer::FindCompleted(ConnectionId to, int32_t userId) {

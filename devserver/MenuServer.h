@@ -10,6 +10,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/LineHandler.h"
 #include "devserver/MatchDirectory.h"
+#include "devserver/PartyRooms.h"
 #include "devserver/PlayFlow.h"
 #include "devserver/ServerLog.h"
 
@@ -45,6 +46,8 @@ public:
     void OnLine(ConnectionId from, const net::MessageLine& line) override;
     void OnClosed(ConnectionId id) override;
 
+    // The names of the party room's members on a connection, host first.
+    std::vector<std::string> RoomMembersOf(ConnectionId id) { return m_rooms.MembersOf(id); }
     // The user id logged in on a connection.
     std::optional<int32_t> UserOf(ConnectionId id) const;
 
@@ -54,7 +57,7 @@ private:
         std::string_view name;
         Handler handler;
     };
-    static const std::array<Command, 10> kCommands;
+    static const std::array<Command, 16> kCommands;
 
     void Login(ConnectionId from, const net::MessageLine& line);
     void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
@@ -65,6 +68,12 @@ private:
     void CancelFinding(ConnectionId from, const net::MessageLine& line);
     void Purchase(ConnectionId from, const net::MessageLine& line);
     void UseGem(ConnectionId from, const net::MessageLine& line);
+    void MakeRoom(ConnectionId from, const net::MessageLine& line);
+    void InviteRoom(ConnectionId from, const net::MessageLine& line);
+    void GetNotificationList(ConnectionId from, const net::MessageLine& line);
+    void AcceptRoomReq(ConnectionId from, const net::MessageLine& line);
+    void SetRoomGameMode(ConnectionId from, const net::MessageLine& line);
+    void LeftRoom(ConnectionId from, const net::MessageLine& line);
 
     void LoggedIn(ConnectionId from, const std::optional<Account>& account);
     void SendBalances(ConnectionId to, const Account& account);
@@ -78,6 +87,7 @@ private:
     const MenuSettings m_settings;
     ServerLog& m_log;
     PlayFlow m_playFlow;
+    PartyRooms m_rooms;
 
     mutable std::mutex m_mutex; // guards the two below
     std::map<ConnectionId, int32_t> m_users;

@@ -7,6 +7,7 @@
 #include "net/CMenuSvLink.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace morvik::menu {
 
@@ -100,6 +101,23 @@ void PlayPartyHandler::SetupParty(std::string partyMode, std::string room) {
         return !partyMode.empty() && m.textID == partyMode;
     });
     SetupParty(found == cachedGameModes.end() ? nullptr : &*found, room);
+}
+
+void PlayPartyHandler::PlayerJoined(int32_t memberCount, std::vector<PartyMember> list) {
+    count = memberCount;
+    members = std::move(list);
+    const auto* shell = CMenuUIHandle::MenuUIHandle;
+    if (!shell)
+        return;
+    for (const PartyMember& member : members) {
+        std::string name = member.name;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (name == shell->myusername) {
+            HostToggle(member.state == 1);
+            return;
+        }
+    }
 }
 
 void PlayPartyHandler::ShowCurrentMode() {

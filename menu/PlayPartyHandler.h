@@ -51,10 +51,8 @@ public:
     // Chooses and shows a mode: the given one, or for a guest the room's mode by key.
     void SetupParty(const GameMode* mode, const std::string& roomID);
     void SetupParty(std::string partyMode, std::string room);
-    void PlayerJoined(int32_t memberCount, std::vector<PartyMember> list) {
-        count = memberCount;
-        members = std::move(list);
-    }
+    // The room's members; the player's own record says whether it hosts.
+    void PlayerJoined(int32_t memberCount, std::vector<PartyMember> list);
     void HostToggle(bool host) {
         isHost = host;
         lobbyStatus = host ? LobbyStatus::Host : LobbyStatus::Guest;

@@ -1,3 +1,4 @@
+#include "devserver/ListLine.h"
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
 
@@ -276,4 +277,44 @@ TEST_F(MenuServerTest, PasswordsNeverReachTheServerLog) {
 }
 
 } // namespace
+TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHostOn) {
+    auto host = Connect();
+    auto guest = Connect();
+    LogIn(*host, "Dara", "pw");
+    LogIn(*guest, "Sara", "pw");
+    host->Send("MakeRoom");
+    EXPECT_EQ(host->Receive(), ListLine::Make("RoomInfo", {{"Dara", "L0", "1", "0"}}));
+    EXPECT_EQ(host->Receive(), "YoureHost");
+
+    host->Send(Join("InviteRoom", {"Sara"}));
+    EXPECT_EQ(guest->Receive(), "Notify");
+    EXPECT_EQ(host->Receive(), "HideWaiting");
+    guest->Send("GetNotificationList");
+    const auto notifications = guest->Receive();
+    ASSERT_TRUE(notifications);
+    const auto records = net::MessageLine(*notifications).Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Value(1), "1") << "a party room invitation";
+    EXPECT_EQ(records[0].Value(2), "Dara");
+    EXPECT_EQ(guest->Receive(), "HideWaiting");
+
+    host->Send(Join("SetRoomGameMode", {"Classic"}));
+    EXPECT_EQ(host->Receive(), Join("RoomGameModes", {"Classic"}));
+    guest->Send(Join("AcceptRoomReq", {records[0].Value(0)}));
+    const std::string both = ListLine::Make("RoomInfo", {{"Dara", "L0", "1", "0"}, {"Sara", "L0", "0", "0"}});
+    EXPECT_EQ(host->Receive(), both);
+    EXPECT_EQ(guest->Receive(), both);
+    EXPECT_EQ(guest->Receive(), Join("RoomGameModes", {"Classic"})) << "the guest is told the room's mode";
+
+    // Only the host picks; a guest's pick changes nothing.
+    guest->Send(Join("SetRoomGameMode", {"Night"}));
+    host->Send(Join("SetRoomGameMode", {"Simple"}));
+    EXPECT_EQ(guest->Receive(), Join("RoomGameModes", {"Simple"}));
+    EXPECT_EQ(host->Receive(), Join("RoomGameModes", {"Simple"}));
+
+    host->Send("LeftRoom");
+    EXPECT_EQ(guest->Receive(), ListLine::Make("RoomInfo", {{"Sara", "L0", "1", "0"}}));
+    EXPECT_EQ(guest->Receive(), "YoureHost") << "the last member hosts";
+}
+
 } // namespace morvik::devserver::test

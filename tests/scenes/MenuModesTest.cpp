@@ -144,4 +144,22 @@ TEST_F(Modes, AGuestFollowsTheRoomsModeAndTheHostKeepsItsOwn) {
     EXPECT_EQ(Party().CurrentModeKey(), "Classic") << "a key that matches no mode changes nothing";
 }
 
+TEST_F(Modes, TheRoomsMembersMakeThePlayerAGuestWhoFollowsTheHostsMode) {
+    SendModes({Mode(1, 1, "Simple", 0), Mode(2, 1, "Classic", 0)});
+    shell->myusername = "sara";
+    Deliver(Line("RoomInfo",
+                 {net::JoinRecord({"Dara", "L3", "1", "0"}), net::JoinRecord({"Sara", "L0", "0", "1"})}));
+    h->Advance(1);
+    EXPECT_TRUE(shell->isLobby);
+    ASSERT_EQ(Party().members.size(), 2u);
+    EXPECT_EQ(Party().members[0].logo, 3);
+    EXPECT_EQ(Party().lobbyStatus, PlayPartyHandler::LobbyStatus::Guest) << "its own row is not the host's";
+    Deliver(Line("RoomGameModes", {"Classic"}));
+    h->Advance(1);
+    EXPECT_EQ(Party().CurrentModeKey(), "Classic");
+    EXPECT_EQ(shell->menuPhase, "play");
+    Deliver("YoureHost");
+    EXPECT_EQ(Party().lobbyStatus, PlayPartyHandler::LobbyStatus::Host);
+}
+
 } // namespace
