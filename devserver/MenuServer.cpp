@@ -43,7 +43,7 @@ const std::array<MenuServer::Command, 16> MenuServer::kCommands = {{
     {"Ping", &MenuServer::Ping},
     {"CanIPlay", &MenuServer::CanIPlay},
     {"Find", &MenuServer::Find},
-    {"FindRoom", &MenuServer::Find},
+    {"FindRoom", &MenuServer::FindRoom},
     {"CancelFinding", &MenuServer::CancelFinding},
     {"Purchase", &MenuServer::Purchase},
     {"UseGem", &MenuServer::UseGem},
@@ -181,6 +181,14 @@ void MenuServer::Find(ConnectionId from, const net::MessageLine&) {
     });
     std::lock_guard lock(m_mutex);
     m_searches[from] = std::move(timer);
+}
+
+void MenuServer::FindRoom(ConnectionId from, const net::MessageLine& line) {
+    std::vector<ConnectionId> members = m_rooms.MemberConnections(from);
+    if (members.empty())
+        members.push_back(from);
+    for (const ConnectionId member : members)
+        Find(member, line);
 }
 
 void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {

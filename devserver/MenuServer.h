@@ -65,6 +65,8 @@ private:
     void Ping(ConnectionId from, const net::MessageLine& line);
     void CanIPlay(ConnectionId from, const net::MessageLine& line);
     void Find(ConnectionId from, const net::MessageLine& line);
+    // The search of a whole party room, or of one player outside a room.
+    void FindRoom(ConnectionId from, const net::MessageLine& line);
     void CancelFinding(ConnectionId from, const net::MessageLine& line);
     void Purchase(ConnectionId from, const net::MessageLine& line);
     void UseGem(ConnectionId from, const net::MessageLine& line);

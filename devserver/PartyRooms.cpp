@@ -170,6 +170,12 @@ void PartyRooms::LeaveLocked(ConnectionId connection, Lines& out) {
         out.lines.emplace_back(room.members.front(), "YoureHost");
 }
 
+std::vector<ConnectionId> PartyRooms::MemberConnections(ConnectionId connection) {
+    std::lock_guard lock(m_mutex);
+    const auto id = RoomOf(connection);
+    return id ? m_rooms[*id].members : std::vector<ConnectionId>{};
+}
+
 std::vector<std::string> PartyRooms::MembersOf(ConnectionId connection) {
     std::lock_guard lock(m_mutex);
     std::vector<std::string> names;

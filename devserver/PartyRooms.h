@@ -33,6 +33,8 @@ public:
     void Leave(ConnectionId from);
     // The room's members' names, host first; empty when the connection is in no room.
     std::vector<std::string> MembersOf(ConnectionId connection);
+    // The connections of the room's members; empty when the connection is in no room.
+    std::vector<ConnectionId> MemberConnections(ConnectionId connection);
 
 private:
     struct Room {

@@ -312,6 +312,13 @@ TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHo
     EXPECT_EQ(guest->Receive(), Join("RoomGameModes", {"Simple"}));
     EXPECT_EQ(host->Receive(), Join("RoomGameModes", {"Simple"}));
 
+    // The room searches together.
+    host->Send(Join("FindRoom", {"Simple"}));
+    EXPECT_EQ(host->Receive(), "finding");
+    EXPECT_EQ(guest->Receive(), "finding");
+    host->ReceiveThrough("EnergyShits");
+    guest->ReceiveThrough("EnergyShits");
+
     host->Send("LeftRoom");
     EXPECT_EQ(guest->Receive(), ListLine::Make("RoomInfo", {{"Sara", "L0", "1", "0"}}));
     EXPECT_EQ(guest->Receive(), "YoureHost") << "the last member hosts";
