@@ -91,12 +91,15 @@ void C_GameModeObject::LoadPicture(bool banner) {
 }
 
 void C_GameModeObject::Show() {
-    if (auto* b = background.Get()) {
+    // Without a banner the card keeps its placeholder colour, so its texts stay readable.
+    if (auto* b = background.Get(); b && gameMode.banner) {
         b->sprite = gameMode.banner.get();
         b->SetColor({1, 1, 1, 1});
     }
-    if (auto* l = logo.Get())
+    if (auto* l = logo.Get()) {
         l->sprite = gameMode.logo.get();
+        l->gameObject().SetActive(gameMode.logo != nullptr);
+    }
     if (auto* loading = loadingAnimation.Get())
         loading->SetActive(false);
     if (onPictures)
