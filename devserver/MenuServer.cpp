@@ -2,6 +2,7 @@
 
 #include "devserver/MenuServer.h"
 
+#include "devserver/GameModeList.h"
 #include "devserver/ItemPrices.h"
 #include "devserver/ListLine.h"
 
@@ -14,11 +15,10 @@ namespace {
 using net::Join;
 using std::to_string;
 
-// The fixed texts of the currency message after the three balances: advert reward, clan price,
-// gems for energy, rating, phone-binding reward.
+// The fixed texts of the currency message after the three balances: advert reward, clan price, then
+// after the energy's coin price, rating and phone-binding reward.
 constexpr std::string_view kAdReward = "25";
 constexpr std::string_view kClanPrice = "500";
-constexpr std::string_view kGemsForEnergy = "5";
 constexpr std::string_view kRating = "1000";
 constexpr std::string_view kPhoneReward = "20";
 // A full village: the search screen lights every marker.
@@ -36,14 +36,14 @@ std::optional<PayMethod> PayMethodOf(std::string_view code) {
 
 } // namespace
 
-const std::array<MenuServer::Command, 23> MenuServer::kCommands = {{
+const std::array<MenuServer::Command, 30> MenuServer::kCommands = {{
     {"Login", &MenuServer::Login},
     {"LoginWithUserID", &MenuServer::LoginWithUserId},
     {"SmartLogin", &MenuServer::SmartLogin},
     {"Ping", &MenuServer::Ping},
     {"CanIPlay", &MenuServer::CanIPlay},
     {"Find", &MenuServer::Find},
-    {"FindRoom", &MenuServer::Find},
+    {"FindRoom", &MenuServer::FindRoom},
     {"CancelFinding", &MenuServer::CancelFinding},
     {"Purchase", &MenuServer::Purchase},
     {"Register", &MenuServer::Register},
@@ -60,12 +60,19 @@ const std::array<MenuServer::Command, 23> MenuServer::kCommands = {{
     {"addPhoneNumber", &MenuServer::AddPhoneNumber},
     {"addPhoneNumber2", &MenuServer::AddPhoneNumber2},
     {"GetPrivacyPolicy", &MenuServer::GetPrivacyPolicy},
+    {"UseGem", &MenuServer::UseGem},
+    {"MakeRoom", &MenuServer::MakeRoom},
+    {"InviteRoom", &MenuServer::InviteRoom},
+    {"GetNotificationList", &MenuServer::GetNotificationList},
+    {"AcceptRoomReq", &MenuServer::AcceptRoomReq},
+    {"SetRoomGameMode", &MenuServer::SetRoomGameMode},
+    {"LeftRoom", &MenuServer::LeftRoom},
 }};
 
 MenuServer::MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,
                        boost::asio::any_io_executor executor, MenuSettings settings, ServerLog& log)
     : m_sender(sender), m_accounts(accounts), m_matches(matches), m_executor(std::move(executor)),
-      m_settings(std::move(settings)), m_log(log) {}
+      m_settings(std::move(settings)), m_log(log), m_playFlow(sender, accounts), m_rooms(sender) {}
 
 MenuServer::~MenuServer() = default;
 
@@ -77,6 +84,7 @@ void MenuServer::OnLine(ConnectionId from, const net::MessageLine& line) {
 }
 
 void MenuServer::OnClosed(ConnectionId id) {
+    m_rooms.Closed(id);
     std::unique_ptr<boost::asio::steady_timer> search;
     {
         std::lock_guard lock(m_mutex);
@@ -141,6 +149,7 @@ void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& accou
         std::lock_guard lock(m_mutex);
         m_users[from] = account->id;
     }
+    m_rooms.LoggedIn(from, account->id, account->name);
     m_sender.Send(from, Join("Logination", {"1", account->name}));
     m_sender.Send(from, Join("YourUserID", {to_string(account->id)}));
     if (m_accounts.IsGuest(account->id))
@@ -149,6 +158,8 @@ void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& accou
         m_sender.Send(from, "phoneNumberNotSubmitted");
     m_sender.Send(from, Join("ShowRegisterEmail", {m_accounts.HasEmail(account->id) ? "0" : "1"}));
     SendBalances(from, *account);
+    m_playFlow.SendEnergy(from, account->id);
+    m_sender.Send(from, GameModesLine());
     if (const auto seconds = m_matches.SecondsLeftFor(account->id))
         m_sender.Send(from, Join("gameInProgress",
                                  {m_settings.gameHost, to_string(m_settings.gamePort), to_string(*seconds)}));
@@ -159,7 +170,23 @@ void MenuServer::Ping(ConnectionId from, const net::MessageLine&) {
 }
 
 void MenuServer::CanIPlay(ConnectionId from, const net::MessageLine&) {
-    m_sender.Send(from, "YouCanPlay");
+    // Before a login there is no energy to check.
+    if (const auto userId = UserOf(from))
+        m_playFlow.CanIPlay(from, *userId);
+    else
+        m_sender.Send(from, "YouCanPlay");
+}
+
+void MenuServer::UseGem(ConnectionId from, const net::MessageLine& line) {
+    const auto userId = UserOf(from);
+    if (!userId || !m_playFlow.UseGem(from, *userId, line.Item(1))) {
+        if (!userId)
+            m_sender.Send(from, "HideWaiting");
+        return;
+    }
+    if (const auto account = m_accounts.Find(*userId))
+        SendBalances(from, *account);
+    m_sender.Send(from, "HideWaiting");
 }
 
 void MenuServer::Find(ConnectionId from, const net::MessageLine&) {
@@ -191,6 +218,14 @@ void MenuServer::Find(ConnectionId from, const net::MessageLine&) {
     m_searches[from] = std::move(timer);
 }
 
+void MenuServer::FindRoom(ConnectionId from, const net::MessageLine& line) {
+    std::vector<ConnectionId> members = m_rooms.MemberConnections(from);
+    if (members.empty())
+        members.push_back(from);
+    for (const ConnectionId member : members)
+        Find(member, line);
+}
+
 void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {
     std::unique_ptr<boost::asio::steady_timer> search;
     std::lock_guard lock(m_mutex);
@@ -200,9 +235,35 @@ void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {
     }
 }
 
+void MenuServer::MakeRoom(ConnectionId from, const net::MessageLine&) {
+    m_rooms.MakeRoom(from);
+}
+
+void MenuServer::InviteRoom(ConnectionId from, const net::MessageLine& line) {
+    m_rooms.Invite(from, line.Item(1));
+}
+
+void MenuServer::GetNotificationList(ConnectionId from, const net::MessageLine&) {
+    m_rooms.Notifications(from);
+}
+
+void MenuServer::AcceptRoomReq(ConnectionId from, const net::MessageLine& line) {
+    m_rooms.Accept(from, line.Item(1));
+}
+
+void MenuServer::SetRoomGameMode(ConnectionId from, const net::MessageLine& line) {
+    m_rooms.SetMode(from, line.Item(1));
+}
+
+void MenuServer::LeftRoom(ConnectionId from, const net::MessageLine&) {
+    m_rooms.Leave(from);
+}
+
 void MenuServer::FindCompleted(ConnectionId to, int32_t userId) {
     const std::string gameId = m_matches.NewMatch(userId);
+    m_playFlow.SpendForMatch(userId);
     m_sender.Send(to, Join("FindCompleted", {m_settings.gameHost, to_string(m_settings.gamePort), gameId}));
+    m_playFlow.SendEnergy(to, userId);
 }
 
 // A refused purchase (unknown item or method, owned already, balance short) changes nothing and only
@@ -232,10 +293,10 @@ void MenuServer::Purchase(ConnectionId from, const net::MessageLine& line) {
 }
 
 void MenuServer::SendBalances(ConnectionId to, const Account& account) {
-    m_sender.Send(
-        to, Join("Kuzishers", {to_string(account.coins), to_string(account.gems), to_string(account.trophies),
-                               std::string(kAdReward), std::string(kClanPrice), std::string(kGemsForEnergy),
-                               std::string(kRating), std::string(kPhoneReward)}));
+    m_sender.Send(to, Join("Kuzishers", {to_string(account.coins), to_string(account.gems),
+                                         to_string(account.trophies), std::string(kAdReward),
+                                         std::string(kClanPrice), to_string(m_playFlow.coinPrice()),
+                                         std::string(kRating), std::string(kPhoneReward)}));
 }
 
 void MenuServer::SendItemList(ConnectionId to, int32_t userId) {

@@ -11,6 +11,8 @@
 #include "devserver/FailureLimit.h"
 #include "devserver/LineHandler.h"
 #include "devserver/MatchDirectory.h"
+#include "devserver/PartyRooms.h"
+#include "devserver/PlayFlow.h"
 #include "devserver/ServerLog.h"
 #include "devserver/TextCodes.h"
 
@@ -47,6 +49,8 @@ public:
     void OnLine(ConnectionId from, const net::MessageLine& line) override;
     void OnClosed(ConnectionId id) override;
 
+    // The names of the party room's members on a connection, host first.
+    std::vector<std::string> RoomMembersOf(ConnectionId id) { return m_rooms.MembersOf(id); }
     // The user id logged in on a connection.
     std::optional<int32_t> UserOf(ConnectionId id) const;
 
@@ -56,7 +60,7 @@ private:
         std::string_view name;
         Handler handler;
     };
-    static const std::array<Command, 23> kCommands;
+    static const std::array<Command, 30> kCommands;
 
     void Login(ConnectionId from, const net::MessageLine& line);
     void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
@@ -64,8 +68,17 @@ private:
     void Ping(ConnectionId from, const net::MessageLine& line);
     void CanIPlay(ConnectionId from, const net::MessageLine& line);
     void Find(ConnectionId from, const net::MessageLine& line);
+    // The search of a whole party room, or of one player outside a room.
+    void FindRoom(ConnectionId from, const net::MessageLine& line);
     void CancelFinding(ConnectionId from, const net::MessageLine& line);
     void Purchase(ConnectionId from, const net::MessageLine& line);
+    void UseGem(ConnectionId from, const net::MessageLine& line);
+    void MakeRoom(ConnectionId from, const net::MessageLine& line);
+    void InviteRoom(ConnectionId from, const net::MessageLine& line);
+    void GetNotificationList(ConnectionId from, const net::MessageLine& line);
+    void AcceptRoomReq(ConnectionId from, const net::MessageLine& line);
+    void SetRoomGameMode(ConnectionId from, const net::MessageLine& line);
+    void LeftRoom(ConnectionId from, const net::MessageLine& line);
 
     void LoggedIn(ConnectionId from, const std::optional<Account>& account);
 
@@ -107,6 +120,8 @@ private:
     ServerLog& m_log;
     TextCodes m_codes;
     FailureLimit m_failures;
+    PlayFlow m_playFlow;
+    PartyRooms m_rooms;
 
     mutable std::mutex m_mutex; // guards the two below
     std::map<ConnectionId, int32_t> m_users;

@@ -6,11 +6,13 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "menu/MenuScreens.h"
 #include "menu/MenuSingleton.h"
 #include "menu/StartMenuHandler.h"
 #include "net/CMenuSvLink.h"
 #include "net/IpPort.h"
 #include "net/MessageLine.h"
+#include "startup/CEventHandler.h"
 
 #include <algorithm>
 #include <array>
@@ -88,6 +90,8 @@ void WriteFirstRunKeys() {
 
 void CMenuUIHandle::Start() {
     SetShown(obj_connecting, true);
+    if (net::IpPort::evntID != 0)
+        SetupEvent(net::IpPort::evntID);
     if (auto* events = engine::ui::EventSystem::current())
         events->onBack.AddListener(*this, [this] { OnBack(); });
 }
@@ -237,6 +241,8 @@ void CMenuUIHandle::Boot() {
         isMenuVirgin = true;
         isShopVirgin = true;
         obj_start = true;
+        if (auto* s = screens.Get(); s && s->Has("start"))
+            s->Open("start");
         if (auto* start = StartMenuHandler::instance)
             start->Navigate("A_1");
         return;
@@ -248,7 +254,7 @@ void CMenuUIHandle::Boot() {
         obj_UpObj = true;
     if (isLoggedIn) {
         ApplySavedSettings();
-        OnHasLogged();
+        StartRoutine(OnHasLogged());
         return;
     }
     auto* l = link.Get();
@@ -269,6 +275,8 @@ void CMenuUIHandle::Boot() {
 
 void CMenuUIHandle::ApplySavedSettings() {
     isShopVirgin = engine::Prefs::GetInt("shop_vir") != 0;
+    if (auto* music = menuMusic.Get(); music && engine::Prefs::GetString("st_music") == "off")
+        music->SetMute(true);
     if (!engine::Prefs::HasKey("st_oldkey"))
         engine::Prefs::SetString("st_oldkey", "on");
     net::IpPort::isOldKey = engine::Prefs::GetString("st_oldkey") == "on";
@@ -277,10 +285,79 @@ void CMenuUIHandle::ApplySavedSettings() {
     isMenuVirgin = isChooseVirgin;
 }
 
-void CMenuUIHandle::OnHasLogged() {
+engine::Routine CMenuUIHandle::OnHasLogged() {
+    if (auto* music = menuMusic.Get(); music && music->clip())
+        music->Play();
+    CameraTrigger("unfind");
     HideConnecting();
+    if (auto* s = screens.Get()) {
+        // A login that follows the start screen leaves it behind.
+        if (s->IsOpen("start"))
+            s->Close("start");
+    }
+    OpenScreen("an_scoreboard");
     isInMenu = true;
+    co_await FrameTimes(kCameraFrames);
     SetKuzishers();
+    if (isChooseVirgin) {
+        OpenScreen("anm_Butts");
+        OpenScreen("anm_Choose");
+        co_return;
+    }
+    if (isNewsing) {
+        OnButtons("news");
+        co_return;
+    }
+    OpenScreen("anm_Butts");
+    co_await engine::WaitSeconds{0.5};
+    // The menu's feature hints follow here once the walkthrough has its own screen.
+}
+
+engine::Routine CMenuUIHandle::CustomCountDown(int64_t sec, engine::Handle<engine::ui::Text> txt,
+                                               engine::Handle<engine::GameObject> obj,
+                                               std::function<void()> onFinish) {
+    SetShown(obj, true);
+    SetText(txt, HMS(sec));
+    while (sec > 0) {
+        co_await engine::WaitSeconds{1};
+        --sec;
+        SetText(txt, HMS(sec));
+    }
+    SetShown(obj, false);
+    if (onFinish)
+        onFinish();
+}
+
+void CMenuUIHandle::OnPlay01Button() {
+    auto* l = link.Get();
+    if (!l)
+        return;
+    l->CanIPlay();
+    Waiting(true);
+}
+
+void CMenuUIHandle::SetNews(std::string snews) {
+    news = std::move(snews);
+    SetText(txt_news, news);
+}
+
+void CMenuUIHandle::SetupEvent(int32_t eventID) {
+    using startup::EventAssetKind;
+    const auto* events = startup::CEventHandler::Events;
+    if (!events)
+        return;
+    const EventAssetKind maskKind = net::IpPort::isDay ? EventAssetKind::EMD : EventAssetKind::EMN;
+    if (const auto* mask = events->GetSprite(maskKind, eventID); mask && img_menuMask.Get()) {
+        if (auto* background = img_Background.Get())
+            background->sprite = nullptr;
+        img_menuMask->sprite = mask;
+        img_menuMask->gameObject().SetActive(true);
+    }
+    if (auto* music = events->GetMusic(eventID); music && menuMusic.Get())
+        menuMusic->SetClip(music);
+    if (const auto* buttonMask = events->GetSprite(EventAssetKind::BTE, eventID);
+        buttonMask && img_playButton.Get())
+        img_playButton->sprite = buttonMask;
 }
 
 void CMenuUIHandle::SetKuzishers() {

@@ -3,14 +3,19 @@
 // the shell's panels (shown or hidden) and texts, and the calls the other menu screens build on. Each
 // call from the link keeps what it was given, as received, for the screen that shows it.
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "menu/AccountFormWidgets.h"
 #include "menu/Captcha2.h"
+#include "menu/NavigationTable.h"
 #include "net/ProfileInfoLine.h"
 #include "ui/LoadableButton.h"
 #include "ui/UIAnimationManager.h"
@@ -27,6 +32,8 @@ class CMenuSvLink;
 }
 
 namespace morvik::menu {
+
+class MenuScreens;
 
 struct NotifiItem {
     std::string name;
@@ -81,6 +88,20 @@ public:
     static constexpr double kQuitWindowSeconds = 3.0;
     static constexpr std::string_view kQuitNotice = "برای خروج بار دیگر دکمه بازگشت را لمس کنید";
     static constexpr std::string_view kWaitingFailed = "مشکلي پيش آمد، لطفا دوباره تلاش کنيد.";
+    // Gems a refill of energy costs.
+    static constexpr int32_t int_GemToPlay = 5;
+    static constexpr std::string_view kUnlimitedEnergy = "∞";
+    static constexpr std::string_view kNoGemsQuestion = "الماس کافي نداريد،\nمايل به خريد الماس هستيد؟";
+    static constexpr std::string_view kLeaveRoomQuestion = "آیا از خروج اطمینان دارید؟";
+    static constexpr std::string_view kCancelFindingQuestion = "آیا اطمینان دارید؟";
+    // Frame times the menu waits for the camera to settle after login and after a search is called off.
+    static constexpr int kCameraFrames = 49;
+    // The clan room's camera move, in frame times.
+    static constexpr int kClanFrames = 20;
+    // The engine's fixed time step, which times the walk to the finding screen.
+    static constexpr double kFixedStep = 0.02;
+    // The finding screen's closing clip.
+    static constexpr double kFindOutClipSeconds = 0.5;
 
     static inline CMenuUIHandle* MenuUIHandle = nullptr;
 
@@ -101,6 +122,28 @@ public:
     engine::Handle<morvik::ui::UIAnimationManager> anm_YesNo;
     engine::Handle<engine::ui::Text> d_text;
     engine::Handle<engine::ui::Button> d_yes;
+    // The menu's screens by name (anm_Butts, an_scoreboard, settings...), and the camera and walkthrough
+    // animators the navigation triggers.
+    engine::Handle<MenuScreens> screens;
+    engine::Handle<engine::Animator> anm_cam;
+    engine::Handle<engine::Animator> anm_tutorialManager;
+    engine::Handle<engine::ui::Toggle> tgl_music;
+    engine::Handle<engine::ui::Text> txt_news;
+    // The menu music, and the pictures an event skin replaces.
+    engine::Handle<engine::AudioSource> menuMusic;
+    engine::Handle<engine::ui::Image> img_Background;
+    engine::Handle<engine::ui::Image> img_menuMask;
+    engine::Handle<engine::ui::Image> img_playButton;
+    // Energy: the header's figure, the no-energy panel's labels and its coin refill, and the ban and
+    // message panels' texts.
+    engine::Handle<engine::ui::Text> txt_energy;
+    engine::Handle<engine::ui::Text> txt_currentEnergy;
+    engine::Handle<engine::ui::Text> txt_containerCapacity;
+    engine::Handle<engine::ui::Text> txt_noEnCapa;
+    engine::Handle<engine::ui::Text> txt_energyPrice;
+    engine::Handle<engine::ui::Button> butt_gemToPlay;
+    engine::Handle<engine::ui::Text> txt_BannedTime;
+    engine::Handle<engine::ui::Text> txt_TextError;
     // The header's balances.
     engine::Handle<engine::ui::Text> txt_coins;
     engine::Handle<engine::ui::Text> txt_gems;
@@ -109,6 +152,8 @@ public:
     // Navigation: the screen shown now (back goes to its name followed by "_back"); back is ignored
     // while a step runs; during the quit window a second back press quits.
     std::string menuPhase = "main";
+    // "play" once the play screen opened through the play route.
+    std::string previousPhase;
     bool canBack = true;
     bool wannaQuit = false;
 
@@ -118,6 +163,10 @@ public:
     bool isLobby = false;
     bool hasClan = false;
     bool isLoadingGameScene = false;
+    bool isFindingAnimationPlaying = false;
+    // The camera is in the clan room.
+    bool isInClanRoom = false;
+    int32_t RewardedAdRemainingSec = 0;
     // The pending automatic login was sent by user id.
     bool _isLogginwithid = false;
     // A saved user name exists.
@@ -180,7 +229,6 @@ public:
     int32_t findXActivated = 0;
     std::string lastLobbyChat;
     LobbyUsers lobbyUsers;
-    std::optional<int64_t> lastRewardedAdCoolDown;
     int32_t notifiCount = -1;
     std::vector<NotifiItem> notifiItems;
     std::vector<MessageDialog> systemNotifs;
@@ -217,15 +265,34 @@ public:
     // Once in the menu, moves the header from what it shows to the current balances over
     // kKuzishersSeconds; a newer call takes over from where the last one got to.
     void SetKuzishers();
-    void OnButtons(std::string name) { lastButton = std::move(name); }
+    // Starts one navigation step by screen name (NavigationTable). The back key is ignored until every
+    // step started has ended.
+    void OnButtons(std::string name);
+    void SHITTIESTVOIDVOL2(std::string name) { OnButtons(std::move(name)); }
     void BackUp() { OnButtons(menuPhase + "_back"); }
-    void SetNews(std::string snews) { news = std::move(snews); }
-    void ICantPlay(std::string type, std::string txt) {
-        lastCantPlay = CantPlay{std::move(type), std::move(txt)};
-    }
-    void HandlerEnergyBar(std::string energy, int32_t secs, int32_t cont) {
-        lastEnergyBar = EnergyBar{std::move(energy), secs, cont};
-    }
+    // Navigation steps running now.
+    int32_t runningNavigations() const { return m_runningNavigations; }
+    // Shows the seconds left on txt with HMS, one a second; at 0 hides obj and runs onFinish.
+    engine::Routine CustomCountDown(int64_t sec, engine::Handle<engine::ui::Text> txt,
+                                    engine::Handle<engine::GameObject> obj = {},
+                                    std::function<void()> onFinish = {});
+    // The event's menu skin: masks, play button, music; each part kept where the event has none.
+    void SetupEvent(int32_t eventID);
+    void SetNews(std::string snews);
+    // The play button: asks the server whether energy allows a match.
+    void OnPlay01Button();
+    // Why the server refused a match: "0" no energy, "1" banned (txt: for how long), "2" a message.
+    void ICantPlay(std::string type, std::string txt);
+    // The energy figures: "-1" is unlimited; secs -1 means full, and the scoreboard comes back.
+    void HandlerEnergyBar(std::string energy, int32_t secs, int32_t cont);
+    // The coin price of a refill, from the balances message; the coin refill waits until it is known.
+    void SetEnergyCoinPrice(const std::string& label);
+    std::optional<int32_t> energyCoinPrice;
+    // The no-energy panel's refills: coins, gems, a rewarded advert.
+    void GemToPlay();
+    void OnGemForEnergy();
+    void OnVidForEnergy();
+    std::string GetAdCoolDown() const { return SecondsToMinSec(RewardedAdRemainingSec); }
     void PlayerFound(int32_t i) { playersFound = i; }
     // The hand-off to the match: the server and game it names become the shared state.
     void FoundOut(std::string sip, std::string sport, std::string gameID);
@@ -233,7 +300,8 @@ public:
     void ActivateFindX() { ++findXActivated; }
     void AddLobbyChat(std::string text) { lastLobbyChat = std::move(text); }
     void SetUpLobbyUsers(LobbyUsers users) { lobbyUsers = std::move(users); }
-    void RewardedAdCoolDown(int64_t end) { lastRewardedAdCoolDown = end; }
+    // Counts RewardedAdRemainingSec down, once a second, to the end time (Unix seconds).
+    void RewardedAdCoolDown(int64_t end);
     void AddNotifiItem(int32_t count, std::vector<NotifiItem> items) {
         notifiCount = count;
         notifiItems = std::move(items);
@@ -311,7 +379,23 @@ protected:
 private:
     void ApplySavedSettings();
     // The main menu opens: from here on the balances animate.
-    void OnHasLogged();
+    engine::Routine OnHasLogged();
+    // Waits `frames` times the last frame's length.
+    static engine::WaitSeconds FrameTimes(int frames);
+    engine::Routine Navigation(std::string name);
+    engine::Routine RunStep(const NavStep& step);
+    engine::Routine RunAction(NavAction action);
+    engine::Routine ClanStep();
+    engine::Routine ClanBackStep();
+    engine::Routine PlayStep();
+    engine::Routine PlayBackStep();
+    engine::Routine FindingStep();
+    engine::Routine FindingBackStep();
+    void OpenScreen(std::string_view name);
+    void CloseScreen(std::string_view name);
+    void ExtraScreen(std::string_view name, int page);
+    void CameraTrigger(std::string_view trigger);
+    void SendRequest(std::string_view command);
     engine::Routine KuzishersAnimation(int32_t coin, int32_t gem, int32_t trophy);
     engine::Routine WaitingTimeOut();
     // The back key, from the scene's event system.
@@ -322,6 +406,10 @@ private:
     engine::RoutineHandle m_waitingTimeOut;
     engine::RoutineHandle m_kuzishers;
     engine::RoutineHandle m_quitWindow;
+    engine::RoutineHandle m_adCoolDown;
+    engine::Routine AdCoolDown(int64_t end);
+    int32_t m_runningNavigations = 0;
+    bool m_backBlocked = false;
 };
 
 } // namespace morvik::menu

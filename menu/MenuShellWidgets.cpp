@@ -17,6 +17,7 @@ using morvik::ui::UIAnimationManager;
 MenuShellWidgets BindMenuShell(LayoutBinder& binder) {
     morvik::ui::AttachScreenAnimations(binder);
     MenuShellWidgets w;
+    w.Header = binder.Bind<engine::GameObject>("Header");
     w.obj_CTT = binder.Bind<engine::GameObject>("obj_CTT");
     w.an_PleaseWait = binder.Bind<UIAnimationManager>("an_PleaseWait");
     w.anm_board00 = binder.Bind<UIAnimationManager>("anm_board00");
@@ -49,6 +50,7 @@ void MenuShellWidgets::ApplyTo(CMenuUIHandle& shell) const {
     shell.txt_coins = Handle<Text>(txt_coins);
     shell.txt_gems = Handle<Text>(txt_gems);
     shell.txt_trophies = Handle<Text>(txt_trophies);
+    shell.txt_energy = Handle<Text>(txt_energy);
     // The confirm board's answer: 1 yes, 0 no.
     if (b_yes)
         b_yes->onClick.AddListener(shell, [&shell] { shell.Board01Options(1); });

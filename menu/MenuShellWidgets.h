@@ -19,6 +19,7 @@ class CMenuUIHandle;
 inline constexpr std::string_view kMenuShellScreen = "menu/shell";
 
 struct MenuShellWidgets {
+    engine::GameObject* Header = nullptr;
     engine::GameObject* obj_CTT = nullptr;
     morvik::ui::UIAnimationManager* an_PleaseWait = nullptr;
     morvik::ui::UIAnimationManager* anm_board00 = nullptr;

@@ -35,7 +35,7 @@ void OnKuzishers(CMenuSvLink&, const MessageLine& line) {
     menu.txt_adReward = adReward;
     menu.txt_adReward2 = adReward;
     menu.txt_clanPrice = clanPrice;
-    menu.txt_gemForEnergy = gemForEnergy;
+    menu.SetEnergyCoinPrice(gemForEnergy);
     menu.txt_addPhoneReward = phoneReward;
     menu.txt_addPhoneReward2 = phoneReward + " عدد الماس";
 }

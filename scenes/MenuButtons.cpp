@@ -4,7 +4,11 @@
 #include "engine/Routine.h"
 #include "engine/ui/LayoutTree.h"
 #include "engine/ui/ScreenLoad.h"
+#include "menu/CMenuUIHandle.h"
 #include "ui/ScreenAnimations.h"
+
+#include <array>
+#include <string>
 
 namespace morvik::scenes {
 
@@ -13,12 +17,18 @@ using morvik::ui::UIAnimationManager;
 
 namespace {
 
-// The manager closes at its first frame; the opening follows it.
-engine::Routine OpenAfterFirstFrame(engine::Handle<UIAnimationManager> manager) {
-    co_await engine::NextFrame{};
-    if (auto* m = manager.Get())
-        m->Open();
-}
+struct ButtonName {
+    std::string_view path;
+    std::string_view name;
+};
+// Right to left: settings and clan on the right, profile and friends on the left.
+constexpr std::array kButtonNames = {
+    ButtonName{"anm_Butts/cg/r0", "settings"},  ButtonName{"anm_Butts/cg/l1", "friend"},
+    ButtonName{"anm_Butts/cg/r1", "clan"},      ButtonName{"anm_Butts/cg/l2", "leaderboard"},
+    ButtonName{"anm_Butts/cg/r2", "news"},      ButtonName{"anm_Butts/cg/l3", "guide"},
+    ButtonName{"anm_Butts/cg/r3", "reward"},    ButtonName{"anm_Butts/cg/shop", "shop"},
+    ButtonName{"anm_Butts/cg/notif", "notifi"}, ButtonName{"anm_Butts/cg/ekip", "play"},
+};
 
 } // namespace
 
@@ -27,6 +37,9 @@ MenuButtons BindMenuButtons(LayoutBinder& binder) {
     MenuButtons b;
     b.anm_Butts = binder.Bind<UIAnimationManager>("anm_Butts");
     b.buttons = binder.Bind<morvik::ui::LTMenu_Buttons>("anm_Butts");
+    b.play = binder.Bind<engine::ui::Button>("anm_Butts/cg/play");
+    for (const auto& [path, name] : kButtonNames)
+        b.navigation.emplace_back(binder.Bind<engine::ui::Button>(path), name);
     return b;
 }
 
@@ -35,10 +48,15 @@ MenuButtons LoadMenuButtons(engine::GameObject& parent, size_t siblingIndex) {
     if (!tree)
         return {};
     tree->gameObject().SetSiblingIndex(siblingIndex);
-    if (buttons.anm_Butts)
-        buttons.anm_Butts->StartRoutine(
-            OpenAfterFirstFrame(engine::Handle<UIAnimationManager>(buttons.anm_Butts)));
     return buttons;
+}
+
+void WireMenuButtons(const MenuButtons& buttons, menu::CMenuUIHandle& shell) {
+    for (const auto& [button, name] : buttons.navigation)
+        if (button)
+            button->onClick.AddListener(shell, [&shell, name] { shell.OnButtons(std::string(name)); });
+    if (buttons.play)
+        buttons.play->onClick.AddListener(shell, [&shell] { shell.OnPlay01Button(); });
 }
 
 } // namespace morvik::scenes

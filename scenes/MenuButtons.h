@@ -4,11 +4,18 @@
 // the binder holds the reason.
 
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutBinder.h"
 #include "ui/LTMenu_Buttons.h"
 #include "ui/UIAnimationManager.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
+
+namespace morvik::menu {
+class CMenuUIHandle;
+}
 
 namespace morvik::scenes {
 
@@ -17,11 +24,16 @@ inline constexpr std::string_view kMenuButtonsScreen = "menu/buttons";
 struct MenuButtons {
     morvik::ui::UIAnimationManager* anm_Butts = nullptr;
     morvik::ui::LTMenu_Buttons* buttons = nullptr;
+    engine::ui::Button* play = nullptr;
+    // Each button with the navigation name it starts.
+    std::vector<std::pair<engine::ui::Button*, std::string_view>> navigation;
 };
 
 MenuButtons BindMenuButtons(engine::ui::LayoutBinder& binder);
-// Builds the file under `parent` as its child at `siblingIndex`, binds it, and opens the buttons once the
-// manager has closed them at its first frame. Logs and returns nulls when the file or a binding is bad.
+// Builds the file under `parent` as its child at `siblingIndex` and binds it; the shell opens the buttons
+// once the player is logged in. Logs and returns nulls when the file or a binding is bad.
 MenuButtons LoadMenuButtons(engine::GameObject& parent, size_t siblingIndex);
+// The buttons start their navigation names on the shell, the play button its energy check.
+void WireMenuButtons(const MenuButtons& buttons, menu::CMenuUIHandle& shell);
 
 } // namespace morvik::scenes

@@ -1,15 +1,22 @@
 #include "scenes/MenuScene.h"
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
 #include "menu/AccountScreens.h"
 #include "menu/CAddPhoneNumberPanel.h"
 #include "menu/CMenuUIHandle.h"
+#include "menu/EnergyWidgets.h"
 #include "menu/MenuManagers.h"
+#include "menu/MenuPanels.h"
 #include "menu/MenuRowTarget.h"
 #include "menu/MenuSceneSeams.h"
+#include "menu/MenuScreens.h"
 #include "menu/MenuShellWidgets.h"
+#include "menu/ModeSelectionWidgets.h"
+#include "menu/PlayPartyHandler.h"
 #include "menu/StartMenuHandler.h"
 #include "net/CMenuSvLink.h"
 #include "scenes/MenuButtons.h"
@@ -26,20 +33,74 @@ namespace {
 
 constexpr Color kCloudColour{0.85f, 0.88f, 0.92f, 1};
 
+// An animator that only keeps its parameters: the moves they start belong to the camera and the
+// walkthrough, which the menu scene does not draw yet.
+engine::AnimatorGraph Parameters(std::initializer_list<const char*> triggers,
+                                 std::initializer_list<const char*> flags = {}) {
+    engine::AnimatorGraph graph;
+    for (const char* trigger : triggers)
+        graph.parameters.push_back({trigger, engine::AnimatorParameterType::Trigger});
+    for (const char* flag : flags)
+        graph.parameters.push_back({flag, engine::AnimatorParameterType::Bool});
+    engine::AnimatorState idle;
+    idle.name = "Idle";
+    graph.states.push_back(std::move(idle));
+    return graph;
+}
+
 } // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
     AddEventSystem(scene);
     auto& canvas = AddCanvas(scene, "Canvas", 0, kReference);
     GameObject& root = canvas.gameObject();
-    AddImage(root, "img_Background", kReference).SetColor({0.06f, 0.05f, 0.1f, 1});
-    // Above the background, below the shell's panels; opened once the menu starts.
-    const auto menuButtons = LoadMenuButtons(root, 1);
+    auto& background = AddImage(root, "img_Background", kReference);
+    background.SetColor({0.06f, 0.05f, 0.1f, 1});
+    // An event's menu mask, over the background; shown only when the event has one.
+    auto& mask = AddImage(root, "img_menuMask", kReference);
+    mask.gameObject().SetActive(false);
+    // The managers the menu server's messages are dispatched to, the table, and the seams the link calls.
+    GameObject& shellObject = scene.CreateObject("MenuShell");
+    auto& seams = menu::AddMenuManagers(shellObject);
+    auto* shell = seams.shell.Get();
+    auto& screens = shellObject.AddComponent<menu::MenuScreens>();
+    shell->screens = Handle<menu::MenuScreens>(screens);
+
+    // Above the background, below the other screens; the shell opens them once logged in.
+    const auto buttons = LoadMenuButtons(root, 2);
+    screens.Add("anm_Butts", buttons.anm_Butts,
+                buttons.anm_Butts ? buttons.anm_Butts->gameObject().Find("cg") : nullptr);
+    screens.Close("anm_Butts");
+    WireMenuButtons(buttons, *shell);
+    if (buttons.play)
+        if (auto* face = buttons.play->gameObject().GetComponent<Image>())
+            shell->img_playButton = Handle<Image>(*face);
+    // The screens not yet built, each an empty panel of its name.
+    const auto panels = menu::LoadEmptyPanels(root, *shell, screens);
+    auto* party = shellObject.GetComponent<menu::PlayPartyHandler>();
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const auto screen = menu::EmptyPanels()[i].screen;
+        if (screen == "news" && panels[i].txt_body)
+            shell->txt_news = Handle<Text>(*panels[i].txt_body);
+        // Until the play screen has its own layout, its panel shows the chosen mode.
+        if (screen == "play" && party) {
+            party->txt_playTitle = Handle<Text>(panels[i].txt_title);
+            party->txt_playDescription = Handle<Text>(panels[i].txt_body);
+        }
+    }
+    if (party)
+        menu::LoadModeSelection(root).ApplyTo(*shell, screens, *party);
+    // The energy gate's panels, over the menu's screens.
+    const auto energy = menu::LoadEnergyWidgets(root);
     // Shown by the shell when the scene starts, hidden once the login step has run.
     auto& connecting = AddImage(root, "obj_connecting", {600, 240}, {0, 0});
     connecting.SetColor(kCloudColour);
     // The header, the waiting indicator and the boards, above the menu's screens.
     const auto shellWidgets = menu::LoadMenuShell(root);
+    // The header is the scoreboard, shown once the player is logged in.
+    screens.AddObject("an_scoreboard", shellWidgets.Header);
+    if (shellWidgets.Header)
+        shellWidgets.Header->SetActive(false);
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});
     lost.SetColor(kPanelColour);
@@ -49,16 +110,25 @@ void BuildMenuScene(engine::Scene& scene) {
     lostText.SetFontSize(44);
     lost.gameObject().SetActive(false);
 
-    // The managers the menu server's messages are dispatched to, the table, and the seams the link calls.
-    GameObject& shellObject = scene.CreateObject("MenuShell");
-    auto& seams = menu::AddMenuManagers(shellObject);
-    auto* shell = seams.shell.Get();
     shell->obj_connecting = Handle<GameObject>(connecting.gameObject());
     shell->obj_LostConnection = Handle<GameObject>(lost.gameObject());
+    shell->img_Background = Handle<Image>(background);
+    shell->img_menuMask = Handle<Image>(mask);
     shellWidgets.ApplyTo(*shell);
-    // The account screens, above the main buttons and below the shell's boards.
-    menu::LoadAccountScreens(root, 2, *shell, *shellObject.GetComponent<menu::StartMenuHandler>(),
-                             *shellObject.GetComponent<menu::CAddPhoneNumberPanel>(), menuButtons.anm_Butts);
+    energy.ApplyTo(*shell, screens);
+    // The account screens, above the main buttons and below the other screens and the shell's boards.
+    menu::LoadAccountScreens(root, 3, *shell, *shellObject.GetComponent<menu::StartMenuHandler>(),
+                             *shellObject.GetComponent<menu::CAddPhoneNumberPanel>(), buttons.anm_Butts);
+    // The camera's and the walkthrough's animators, which the navigation triggers.
+    shell->anm_cam = Handle<engine::Animator>(scene.CreateObject("anm_cam").AddComponent<engine::Animator>(
+        Parameters({"find", "unfind", "clan", "unclan", "lottery", "unlottery"}, {"isfind"})));
+    shell->anm_tutorialManager = Handle<engine::Animator>(
+        scene.CreateObject("anm_tutorialManager").AddComponent<engine::Animator>(Parameters({"0", "9"})));
+    auto& music = shellObject.AddComponent<engine::AudioSource>();
+    music.SetLoop(true);
+    music.SetPlayOnAwake(false);
+    shell->menuMusic = Handle<engine::AudioSource>(music);
+
     auto& link = scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
     seams.Connect(link);
 

@@ -3,7 +3,10 @@
 #include "game/ChatWidgets.h"
 #include "game/MatchScreens.h"
 #include "menu/AccountScreens.h"
+#include "menu/EnergyWidgets.h"
+#include "menu/MenuPanels.h"
 #include "menu/MenuShellWidgets.h"
+#include "menu/ModeSelectionWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/VillageWidgets.h"
@@ -54,6 +57,12 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& b) { menu::BindAddPhoneScreen(b, nullptr); }},
     ScreenBinding{menu::kAccountEntriesScreen,
                   [](engine::ui::LayoutBinder& b) { menu::BindAccountEntries(b, nullptr); }},
+    ScreenBinding{menu::kMenuPanelScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindMenuPanel(binder); }},
+    ScreenBinding{menu::kEnergyScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindEnergyWidgets(binder); }},
+    ScreenBinding{menu::kModeSelectionScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindModeSelection(binder); }},
 };
 
 } // namespace

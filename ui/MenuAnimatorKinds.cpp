@@ -231,6 +231,9 @@ std::vector<StepAnimatorKind> MakeKinds() {
         StartSection("LTMenu_StartB"),
         StartSection("LTMenu_StartC"),
         {"LTMenu_StartD", {{"Open", {Show("main")}}, {"Close", {Hide("main")}}}, {Hide("main")}},
+        {"LTMenu_PlayMode",
+         {{"Open", {Show("main"), Y("bg", -4).E(Ease::OutBack)}},
+          {"Close", {Hide("main").T(0.7f), Y("bg", -110).T(0.7f)}}}},
     };
     return kinds;
 }

@@ -1,3 +1,4 @@
+#include "devserver/ListLine.h"
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
 
@@ -25,7 +26,7 @@ protected:
     std::vector<std::string> LogIn(TestWsClient& client, const std::string& name,
                                    const std::string& password) {
         client.Send(Join("Login", {name, password, "device", "app"}));
-        return client.ReceiveThrough("Kuzishers");
+        return client.ReceiveThrough("GameModes");
     }
     ConnectionId OnlyConnection() {
         EXPECT_TRUE(server->Menu().WaitForConnections(1, TestWsClient::kWait));
@@ -39,7 +40,7 @@ TEST_F(MenuServerTest, LoginsAnswerLoginationOneWithTheNameOrZero) {
     auto client = Connect();
     const auto first = LogIn(*client, "Dara", "pw-1");
     ASSERT_THAT(Commands(first), ElementsAre("Logination", "YourUserID", "phoneNumberNotSubmitted",
-                                             "ShowRegisterEmail", "Kuzishers"));
+                                             "ShowRegisterEmail", "Kuzishers", "EnergyShits", "GameModes"));
     EXPECT_EQ(first[0], Join("Logination", {"1", "Dara"}));
     const std::string id = Items(first[1]).at(1);
     EXPECT_EQ(first[4], Join("Kuzishers", {"1000", "50", "0", "25", "500", "5", "1000", "20"}));
@@ -172,6 +173,9 @@ TEST_F(MenuServerTest, SearchHandsOutTheGameServerAndALoginOffersTheRunningMatch
     client->Send(Join("Find", {"1"}));
     const auto found = client->ReceiveThrough("FindCompleted");
     ASSERT_THAT(Commands(found), ElementsAre("finding", "FoundUsersCount", "FindCompleted"));
+    const auto energy = client->Receive();
+    ASSERT_TRUE(energy);
+    EXPECT_THAT(Items(*energy), ElementsAre("EnergyShits", "4", "5", "600")) << "the match took one energy";
     EXPECT_EQ(found[1], Join("FoundUsersCount", {"12"}));
     const auto completed = Items(found[2]);
     ASSERT_EQ(completed.size(), 4u) << "host, port and game id";
@@ -273,4 +277,51 @@ TEST_F(MenuServerTest, PasswordsNeverReachTheServerLog) {
 }
 
 } // namespace
+TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHostOn) {
+    auto host = Connect();
+    auto guest = Connect();
+    LogIn(*host, "Dara", "pw");
+    LogIn(*guest, "Sara", "pw");
+    host->Send("MakeRoom");
+    EXPECT_EQ(host->Receive(), ListLine::Make("RoomInfo", {{"Dara", "L0", "1", "0"}}));
+    EXPECT_EQ(host->Receive(), "YoureHost");
+
+    host->Send(Join("InviteRoom", {"Sara"}));
+    EXPECT_EQ(guest->Receive(), "Notify");
+    EXPECT_EQ(host->Receive(), "HideWaiting");
+    guest->Send("GetNotificationList");
+    const auto notifications = guest->Receive();
+    ASSERT_TRUE(notifications);
+    const auto records = net::MessageLine(*notifications).Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Value(1), "1") << "a party room invitation";
+    EXPECT_EQ(records[0].Value(2), "Dara");
+    EXPECT_EQ(guest->Receive(), "HideWaiting");
+
+    host->Send(Join("SetRoomGameMode", {"Classic"}));
+    EXPECT_EQ(host->Receive(), Join("RoomGameModes", {"Classic"}));
+    guest->Send(Join("AcceptRoomReq", {records[0].Value(0)}));
+    const std::string both = ListLine::Make("RoomInfo", {{"Dara", "L0", "1", "0"}, {"Sara", "L0", "0", "0"}});
+    EXPECT_EQ(host->Receive(), both);
+    EXPECT_EQ(guest->Receive(), both);
+    EXPECT_EQ(guest->Receive(), Join("RoomGameModes", {"Classic"})) << "the guest is told the room's mode";
+
+    // Only the host picks; a guest's pick changes nothing.
+    guest->Send(Join("SetRoomGameMode", {"Night"}));
+    host->Send(Join("SetRoomGameMode", {"Simple"}));
+    EXPECT_EQ(guest->Receive(), Join("RoomGameModes", {"Simple"}));
+    EXPECT_EQ(host->Receive(), Join("RoomGameModes", {"Simple"}));
+
+    // The room searches together.
+    host->Send(Join("FindRoom", {"Simple"}));
+    EXPECT_EQ(host->Receive(), "finding");
+    EXPECT_EQ(guest->Receive(), "finding");
+    host->ReceiveThrough("EnergyShits");
+    guest->ReceiveThrough("EnergyShits");
+
+    host->Send("LeftRoom");
+    EXPECT_EQ(guest->Receive(), ListLine::Make("RoomInfo", {{"Sara", "L0", "1", "0"}}));
+    EXPECT_EQ(guest->Receive(), "YoureHost") << "the last member hosts";
+}
+
 } // namespace morvik::devserver::test

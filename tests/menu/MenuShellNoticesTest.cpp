@@ -178,3 +178,31 @@ TEST_F(ShellFixture, YesRunsItsActionOnceAndClosesTheDialog) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellFixture, ACountDownShowsEverySecondThenHidesItsObjectAndFinishesOnce) {
+    GameObject& badge = h.scene().CreateObject("badge");
+    badge.SetActive(false);
+    auto label = Label("txt_timer");
+    int finished = 0;
+    menu.StartRoutine(menu.CustomCountDown(3, label, Handle<GameObject>(badge), [&] { ++finished; }));
+    EXPECT_TRUE(badge.activeSelf());
+    EXPECT_EQ(label->text(), "00:00:03");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        h.Advance(1);
+        shown.push_back(label->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"00:00:02", "00:00:01", "00:00:00"}));
+    EXPECT_FALSE(badge.activeSelf());
+    h.Advance(2);
+    EXPECT_EQ(finished, 1);
+
+    // Nothing left to count: done at once; no object and no action are needed.
+    auto other = Label("txt_other");
+    menu.StartRoutine(menu.CustomCountDown(0, other));
+    EXPECT_EQ(other->text(), "00:00:00");
+}
+
+} // namespace

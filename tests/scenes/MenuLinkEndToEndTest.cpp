@@ -195,3 +195,29 @@ TEST_F(MenuEndToEnd, TheHeaderShowsTheServersBalancesAndBackShowsTheQuitNotice) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuEndToEnd, TheHeaderShowsTheServersEnergyAndThePlayButtonOpensTheModes) {
+    LaunchAndLogIn();
+    ASSERT_TRUE(h->RunUntil([&] { return Handled(MenuReceived::EnergyShits) > 0; }));
+    h->Advance(3);
+    auto text = [&](const char* path) { return h->Get(path).GetComponent<engine::ui::Text>()->text(); };
+    EXPECT_EQ(text("Canvas/MenuShellScreen/Header/txt_energy"), "5");
+    EXPECT_EQ(text("Canvas/MenuShellScreen/Header/txt_coins"), "1000");
+    EXPECT_TRUE(Shown("Canvas/MenuButtons/anm_Butts/cg/play"));
+
+    test::Click(*h, "Canvas/MenuButtons/anm_Butts/cg/play");
+    ASSERT_TRUE(h->RunUntil([&] { return Shell()->menuPhase == "modeselection"; }));
+    h->Advance(1);
+    EXPECT_TRUE(Shown("Canvas/ModeSelection/main"));
+    EXPECT_TRUE(h->RunUntil([&] { return !Shell()->isWaiting; })) << "the server ends the waiting";
+
+    // A full bar has nothing to refill: the server says so and the counters stay.
+    const uint64_t notices = Handled(MenuReceived::ServerNotify);
+    CMenuSvLink::MenuSvLink->UseGem("1");
+    ASSERT_TRUE(h->RunUntil([&] { return Handled(MenuReceived::ServerNotify) > notices; }));
+    EXPECT_EQ(server->Accounts().FindByName("ali")->coins, 1000);
+}
+
+} // namespace
