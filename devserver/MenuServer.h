@@ -11,6 +11,7 @@
 #include "devserver/LineHandler.h"
 #include "devserver/MatchDirectory.h"
 #include "devserver/ServerLog.h"
+#include "devserver/WaitingRoom.h"
 
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -46,6 +47,8 @@ public:
 
     // The user id logged in on a connection.
     std::optional<int32_t> UserOf(ConnectionId id) const;
+    // Test hook: players in the waiting room now.
+    size_t Searching() const { return m_room.Waiting(); }
 
 private:
     using Handler = void (MenuServer::*)(ConnectionId, const net::MessageLine&);
@@ -53,7 +56,7 @@ private:
         std::string_view name;
         Handler handler;
     };
-    static const std::array<Command, 9> kCommands;
+    static const std::array<Command, 12> kCommands;
 
     void Login(ConnectionId from, const net::MessageLine& line);
     void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
@@ -63,11 +66,13 @@ private:
     void Find(ConnectionId from, const net::MessageLine& line);
     void CancelFinding(ConnectionId from, const net::MessageLine& line);
     void Purchase(ConnectionId from, const net::MessageLine& line);
+    void LobbyWalk(ConnectionId from, const net::MessageLine& line);
+    void LobbyChat(ConnectionId from, const net::MessageLine& line);
+    void VoteForStart(ConnectionId from, const net::MessageLine& line);
 
     void LoggedIn(ConnectionId from, const std::optional<Account>& account);
     void SendBalances(ConnectionId to, const Account& account);
     void SendItemList(ConnectionId to, int32_t userId);
-    void FindCompleted(ConnectionId to, int32_t userId);
 
     LineSender& m_sender;
     AccountStore& m_accounts;
@@ -76,9 +81,9 @@ private:
     const MenuSettings m_settings;
     ServerLog& m_log;
 
-    mutable std::mutex m_mutex; // guards the two below
+    mutable std::mutex m_mutex; // guards the one below
     std::map<ConnectionId, int32_t> m_users;
-    std::map<ConnectionId, std::unique_ptr<boost::asio::steady_timer>> m_searches;
+    WaitingRoom m_room;
 };
 
 } // namespace morvik::devserver

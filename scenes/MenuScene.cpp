@@ -3,7 +3,12 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
+#include "menu/CFind_PlaygroundHandler.h"
 #include "menu/CMenuUIHandle.h"
+#include "menu/FindingScreen.h"
+#include "menu/FindingWidgets.h"
+#include "menu/LobbyChat.h"
+#include "menu/MatchHandOff.h"
 #include "menu/MenuManagers.h"
 #include "menu/MenuRowTarget.h"
 #include "menu/MenuSceneSeams.h"
@@ -35,6 +40,9 @@ void BuildMenuScene(engine::Scene& scene) {
     // Shown by the shell when the scene starts, hidden once the login step has run.
     auto& connecting = AddImage(root, "obj_connecting", {600, 240}, {0, 0});
     connecting.SetColor(kCloudColour);
+    // The search screen and the rejoin offer, below the shell's boards.
+    const auto findingWidgets = menu::LoadFinding(root);
+    const auto reconnectWidgets = menu::LoadReconnect(root);
     // The header, the waiting indicator and the boards, above the menu's screens.
     const auto shellWidgets = menu::LoadMenuShell(root);
     // Drawn last: the panel covers everything else.
@@ -53,6 +61,12 @@ void BuildMenuScene(engine::Scene& scene) {
     shell->obj_connecting = Handle<GameObject>(connecting.gameObject());
     shell->obj_LostConnection = Handle<GameObject>(lost.gameObject());
     shellWidgets.ApplyTo(*shell);
+    if (auto* finding = menu::FindingScreen::instance;
+        finding && menu::LobbyChat::instance && menu::CFind_PlaygroundHandler::instance)
+        findingWidgets.ApplyTo(*finding, *menu::LobbyChat::instance,
+                               *menu::CFind_PlaygroundHandler::instance);
+    if (auto* handOff = menu::MatchHandOff::instance)
+        reconnectWidgets.ApplyTo(*handOff);
     auto& link = scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
     seams.Connect(link);
 

@@ -1,5 +1,6 @@
 #include "scenes/ScreenBindings.h"
 
+#include "menu/FindingWidgets.h"
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
@@ -15,6 +16,9 @@ constexpr std::array kBindings = {
     ScreenBinding{kMenuButtonsScreen, [](engine::ui::LayoutBinder& binder) { BindMenuButtons(binder); }},
     ScreenBinding{menu::kMenuShellScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
+    ScreenBinding{menu::kFindingScreen, [](engine::ui::LayoutBinder& binder) { menu::BindFinding(binder); }},
+    ScreenBinding{menu::kReconnectScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindReconnect(binder); }},
 };
 
 } // namespace
