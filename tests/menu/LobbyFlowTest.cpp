@@ -38,7 +38,7 @@ struct LobbyFlow : test::MenuSceneFixture {
 TEST_F(LobbyFlow, ChatIsCleanedAndCooledDown) {
     StartLobby();
     // Blank, and blank once the separators are taken out: nothing is sent and no cool-down starts.
-    for (const std::string blank : {"   \t ", std::string(net::SPL) + "  "}) {
+    for (const std::string& blank : {std::string("   \t "), std::string(net::SPL) + "  "}) {
         Type(blank);
         Chat().SendLobbyChat();
     }
