@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/TimedBlend.h"
 #include "startup/CAssetsHandler.h"
 
 #include <nlohmann/json.hpp>
@@ -93,19 +93,13 @@ void CFind_Player::ChangeAlpha(float target) {
 
 engine::Routine CFind_Player::Fade(float target) {
     const float start = alpha();
-    float elapsed = 0;
-    for (;;) {
-        const float t = fadeSpeed > 0 ? std::clamp(elapsed / fadeSpeed, 0.0f, 1.0f) : 1.0f;
+    co_await TimedBlend(fadeSpeed, [this, start, target](float t) {
         const float a = t >= 1 ? target : start + (target - start) * t;
         if (auto* picture = image.Get())
             picture->SetColor({1, 1, 1, a});
         if (auto* group = cg.Get())
             group->SetAlpha(a);
-        if (t >= 1)
-            break;
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
+    });
     m_fade = {};
 }
 
@@ -147,19 +141,12 @@ engine::Routine CFind_Player::UIMove(Vector2 dest) {
         const Vector2 scale = rect->localScale();
         rect->SetLocalScale({std::abs(scale.x) * (isRight ? 1.0f : -1.0f), scale.y});
     }
-    const float duration = Distance(start, dest) / uiSpeed;
-    float elapsed = 0;
-    for (;;) {
-        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+    co_await TimedBlend(Distance(start, dest) / uiSpeed, [this, start, dest, rect](float t) {
         m_uiPos = t >= 1 ? dest : start + (dest - start) * t;
         depth = depthOf ? depthOf(m_uiPos.y) : 0;
         if (rect)
             rect->SetAnchoredPosition(m_uiPos);
-        if (t >= 1)
-            break;
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
+    });
     isWalking = false;
     m_move = {};
 }

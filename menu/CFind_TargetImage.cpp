@@ -1,10 +1,9 @@
 #include "menu/CFind_TargetImage.h"
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/TimedBlend.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace morvik::menu {
@@ -25,18 +24,8 @@ void CFind_TargetImage::Pulse() {
 }
 
 engine::Routine CFind_TargetImage::PulseRoutine() {
-    // Up, then down: the same straight line each way.
-    for (const bool growing : {true, false}) {
-        float elapsed = 0;
-        for (;;) {
-            const float t = speed > 0 ? std::clamp(elapsed / speed, 0.0f, 1.0f) : 1.0f;
-            SetSize(maxSize * (growing ? t : 1 - t));
-            if (t >= 1)
-                break;
-            co_await engine::NextFrame{};
-            elapsed += engine::Time::deltaTime();
-        }
-    }
+    co_await TimedBlend(speed, [this](float t) { SetSize(maxSize * t); });
+    co_await TimedBlend(speed, [this](float t) { SetSize(maxSize * (1 - t)); });
     m_pulse = {};
 }
 

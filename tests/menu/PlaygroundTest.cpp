@@ -20,6 +20,8 @@ struct Playground : test::LobbyScreenFixture {
     void SetUp() override {
         LobbyScreenFixture::SetUp();
         net::IpPort::id = kMe;
+        // The avatars walk and fade only while the search screen shows.
+        finding->Open();
     }
     static PlaygroundPlayer Record(int32_t id, int32_t x, int32_t y, std::string medals = "[]") {
         return {"user" + std::to_string(id), id, 1, {x, y}, std::move(medals)};
