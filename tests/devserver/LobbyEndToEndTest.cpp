@@ -111,6 +111,7 @@ TEST_F(LobbyEndToEnd, TwoPlayersWaitTogetherAndLandInOneMatch) {
 
     // Chat both ways.
     mina.Send(Join("LobbyChat", {"salam"}));
+    EXPECT_EQ(Items(mina.ReceiveThrough("LobbyNewChat").back()).at(1), "mina: salam") << "her own line too";
     ASSERT_TRUE(
         h->RunUntil([] { return menu::LobbyChat::instance->text.find("mina: salam") != std::string::npos; }));
     morvik::test::TypeInto(*h, "Canvas/FindingScreen/if_lobbyChat", "dorood");
