@@ -133,7 +133,14 @@ void MenuServer::Find(ConnectionId from, const net::MessageLine&) {
         return;
     }
     const auto account = m_accounts.Find(*userId);
-    m_room.Join({{from, *userId, account ? account->name : to_string(*userId)}});
+    m_room.Join({{from, *userId, account ? account->name : to_string(*userId), WornSkin(*userId)}});
+}
+
+int32_t MenuServer::WornSkin(int32_t userId) {
+    for (const OwnedItem& item : m_accounts.Items(userId))
+        if (item.equipped && item.id.size() > 1 && item.id[0] == 'S')
+            return net::ParseInt(std::string_view(item.id).substr(1));
+    return 0;
 }
 
 void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {

@@ -73,6 +73,7 @@ private:
     void LoggedIn(ConnectionId from, const std::optional<Account>& account);
     void SendBalances(ConnectionId to, const Account& account);
     void SendItemList(ConnectionId to, int32_t userId);
+    int32_t WornSkin(int32_t userId);
 
     LineSender& m_sender;
     AccountStore& m_accounts;

@@ -197,7 +197,7 @@ void WaitingRoom::SendRoster(const Room& room, Outbox& out) const {
     std::vector<ListLine::Record> records;
     for (const auto& m : room.members)
         records.push_back({std::string(kDefaultLogo), m.seeker.name, to_string(m.seeker.userId), "0",
-                           to_string(m.skin), to_string(m.x), to_string(m.y), std::string(kNoMedals)});
+                           to_string(m.seeker.skin), to_string(m.x), to_string(m.y), std::string(kNoMedals)});
     const std::string roster = ListLine::Make("LobbyUserList", records);
     const std::string count = net::Join("FoundUsersCount", {to_string(room.members.size())});
     for (const auto& m : room.members) {

@@ -29,6 +29,8 @@ struct Seeker {
     ConnectionId connection = 0;
     int32_t userId = 0;
     std::string name;
+    // The skin item number the player wears.
+    int32_t skin = 0;
 };
 
 struct WaitingRoomSettings {
@@ -63,7 +65,6 @@ public:
 private:
     struct Member {
         Seeker seeker;
-        int32_t skin = 0;
         int32_t x = 0, y = 0;
         bool voted = false;
         bool bot = false;
