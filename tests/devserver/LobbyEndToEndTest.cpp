@@ -2,9 +2,7 @@
 // a bare socket client. Each sees the other's walks and chat, their votes start the match, and both
 // are sent to the same one; the program then loads the match scene without the lost-connection panel.
 #include "devserver/DevServer.h"
-#include "engine/Application.h"
 #include "engine/Credentials.h"
-#include "engine/DataFolder.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "menu/CFind_PlaygroundHandler.h"
@@ -14,10 +12,10 @@
 #include "net/CMenuSvLink.h"
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
-#include "startup/LoadingSettings.h"
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ProgramEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiDriver.h"
 
@@ -38,27 +36,17 @@ struct LobbyEndToEnd : ::testing::Test {
     std::unique_ptr<morvik::test::Harness> h;
 
     void SetUp() override {
-        net::IpPort::ResetAll();
-        engine::DataFolder::SetRoot(dir.path());
-        ASSERT_TRUE(engine::Prefs::Open(dir / "prefs.sqlite"));
-        engine::Credentials::Reset(platform::CredentialStore::Backend::File);
-        engine::Application::SetReachabilityProbe(
-            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+        morvik::test::ProgramEnvironment::SetUp(dir);
         auto options = QuietOptions();
         // Only the votes end this search.
         options.findDelay = 60s;
         server = StartServer(options);
         ASSERT_TRUE(server);
-        auto& settings = startup::LoadingSettings::Current();
-        settings = startup::LoadingSettings{};
-        settings.contentBase = settings.sponsorBase = server->BaseUrl();
+        morvik::test::ProgramEnvironment::UseServer(server->BaseUrl());
     }
     void TearDown() override {
         h.reset();
-        engine::Application::SetReachabilityProbe({});
-        engine::Prefs::Close();
-        engine::Credentials::Reset();
-        net::IpPort::ResetAll();
+        morvik::test::ProgramEnvironment::TearDown();
     }
     static uint64_t Handled(MenuReceived command) {
         auto* table = menu::MenuDispatch::instance;
