@@ -4,7 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/CMenuUIHandle.h"
 #include "menu/TimedBlend.h"
+#include "net/CMenuSvLink.h"
 #include "startup/CAssetsHandler.h"
 
 #include <nlohmann/json.hpp>
@@ -79,6 +81,16 @@ void CFind_Player::Vanish() {
     if (auto* group = cg.Get())
         group->SetBlocksRaycasts(false);
     firstSetup = false;
+}
+
+void CFind_Player::RequestProfile() {
+    auto* shell = CMenuUIHandle::MenuUIHandle;
+    if (auto* link = shell ? shell->link.Get() : nullptr; link && firstSetup)
+        link->GetProfileInfoWithID(std::to_string(userId));
+}
+
+void CFind_Player::OnPointerClick(engine::ui::PointerEventData&) {
+    RequestProfile();
 }
 
 float CFind_Player::alpha() const {

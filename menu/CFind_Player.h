@@ -11,6 +11,7 @@
 #include "engine/Vector2.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -22,7 +23,7 @@
 
 namespace morvik::menu {
 
-class CFind_Player final : public engine::Component {
+class CFind_Player final : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
     static constexpr size_t kMaxMedals = 5;
     static constexpr std::array<int, 4> kWalkFrames = {0, 1, 0, 2};
@@ -60,6 +61,9 @@ public:
                std::string_view medalsJson);
     void MoveTo(engine::Vector2 dest);
     void Vanish();
+    // A tap on the avatar asks for its player's profile.
+    void RequestProfile();
+    void OnPointerClick(engine::ui::PointerEventData& event) override;
     engine::Vector2 uiPos() const { return m_uiPos; }
     float alpha() const;
 

@@ -130,14 +130,10 @@ void CFind_PlaygroundHandler::OnPointerClick(engine::ui::PointerEventData& event
     const auto* area = rect.Get();
     if (!area)
         return;
-    // Screen space has its origin top-left, y down; the playground's points start bottom-left, y up.
-    const auto screen = area->ScreenRect();
-    const auto local = area->rect();
-    if (screen.width <= 0 || screen.height <= 0)
-        return;
-    const float fx = (event.position.x - screen.x) / screen.width;
-    const float fy = (event.position.y - screen.y) / screen.height;
-    WalkTo({fx * local.width, (1 - fy) * local.height});
+    // The event's point is in world space; the playground's points start at its bottom-left corner.
+    const Vector2 local = area->WorldToLocal(event.position);
+    const auto bounds = area->rect();
+    WalkTo({local.x - bounds.x, local.y - bounds.y});
 }
 
 void CFind_PlaygroundHandler::WalkTo(Vector2 point) {

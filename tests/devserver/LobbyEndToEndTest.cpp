@@ -5,6 +5,7 @@
 #include "engine/Credentials.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/CFind_PlaygroundHandler.h"
 #include "menu/CMenuUIHandle.h"
 #include "menu/LobbyChat.h"
@@ -83,19 +84,29 @@ TEST_F(LobbyEndToEnd, TwoPlayersWaitTogetherAndLandInOneMatch) {
     EXPECT_TRUE(morvik::test::IsShown(*h, "Canvas/FindingScreen"));
 
     // Her walk moves her avatar on the program's playground.
-    mina.Send(Join("LobbyWalk", {"200", "150"}));
+    mina.Send(Join("LobbyWalk", {"560", "80"}));
     ASSERT_TRUE(h->RunUntil([&] {
         auto* avatar = AvatarOf(minaUser);
-        return avatar && !avatar->isWalking && avatar->uiPos().x == 200 && avatar->uiPos().y == 150;
+        return avatar && !avatar->isWalking && avatar->uiPos().x == 560 && avatar->uiPos().y == 80;
     }));
-    // A tap on the program's playground walks its own avatar and reaches her, floored.
-    morvik::test::Click(*h, "Canvas/FindingScreen/Playground");
+    // A tap on the ground walks the program's own avatar and reaches her, floored; a tap on her avatar
+    // asks for her profile.
+    auto& ground = h->Get("Canvas/FindingScreen/Playground");
+    const auto area = ground.GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    morvik::test::ClickAt(*h, {area.x + area.width * 0.95f, area.y + area.height * 0.1f});
     const auto walk = mina.ReceiveThrough("LobbyCharWalk");
-    const auto items = Items(walk.back());
-    ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[1], std::to_string(net::IpPort::id));
-    EXPECT_EQ(std::to_string(net::ParseInt(items[2])), items[2]) << "whole numbers";
-    EXPECT_FLOAT_EQ(Ground()._dest.x >= 0 ? std::floor(Ground()._dest.x) : 0, float(net::ParseInt(items[2])));
+    EXPECT_EQ(walk.back(),
+              Join("LobbyCharWalk", {std::to_string(net::IpPort::id), std::to_string(int(680 * 0.95f)),
+                                     std::to_string(int(380 * 0.9f))}));
+    const std::string minaPath = "Canvas/FindingScreen/Playground/" + AvatarOf(minaUser)->gameObject().name();
+    morvik::test::Click(*h, minaPath);
+    ASSERT_TRUE(h->RunUntil([&] {
+        return !server->Menu().Log(server->Menu().Connections().front())->With("GetProfileInfoJson").empty();
+    }));
+    EXPECT_EQ(
+        Items(server->Menu().Log(server->Menu().Connections().front())->With("GetProfileInfoJson").at(0))
+            .at(1),
+        minaId);
 
     // Chat both ways.
     mina.Send(Join("LobbyChat", {"salam"}));
