@@ -21,8 +21,6 @@ constexpr std::string_view kAdReward = "25";
 constexpr std::string_view kClanPrice = "500";
 constexpr std::string_view kRating = "1000";
 constexpr std::string_view kPhoneReward = "20";
-// A full village: the search screen lights every marker.
-constexpr std::string_view kFoundUsers = "12";
 
 enum class PayMethod { Coins, Gems, Count };
 constexpr std::array<std::string_view, static_cast<size_t>(PayMethod::Count)> kPayMethodCodes = {"1", "2"};
@@ -36,7 +34,7 @@ std::optional<PayMethod> PayMethodOf(std::string_view code) {
 
 } // namespace
 
-const std::array<MenuServer::Command, 30> MenuServer::kCommands = {{
+const std::array<MenuServer::Command, 33> MenuServer::kCommands = {{
     {"Login", &MenuServer::Login},
     {"LoginWithUserID", &MenuServer::LoginWithUserId},
     {"SmartLogin", &MenuServer::SmartLogin},
@@ -67,12 +65,17 @@ const std::array<MenuServer::Command, 30> MenuServer::kCommands = {{
     {"AcceptRoomReq", &MenuServer::AcceptRoomReq},
     {"SetRoomGameMode", &MenuServer::SetRoomGameMode},
     {"LeftRoom", &MenuServer::LeftRoom},
+    {"LobbyWalk", &MenuServer::LobbyWalk},
+    {"LobbyChat", &MenuServer::LobbyChat},
+    {"VoteForStart", &MenuServer::VoteForStart},
 }};
 
 MenuServer::MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,
                        boost::asio::any_io_executor executor, MenuSettings settings, ServerLog& log)
     : m_sender(sender), m_accounts(accounts), m_matches(matches), m_executor(std::move(executor)),
-      m_settings(std::move(settings)), m_log(log), m_playFlow(sender, accounts), m_rooms(sender) {}
+      m_settings(std::move(settings)), m_log(log), m_playFlow(sender, accounts), m_rooms(sender),
+      m_room(sender, matches, m_executor, {m_settings.gameHost, m_settings.gamePort, m_settings.findDelay},
+             log, [this](const Seeker& seeker) { OnMatchFound(seeker); }) {}
 
 MenuServer::~MenuServer() = default;
 
@@ -85,16 +88,12 @@ void MenuServer::OnLine(ConnectionId from, const net::MessageLine& line) {
 
 void MenuServer::OnClosed(ConnectionId id) {
     m_rooms.Closed(id);
-    std::unique_ptr<boost::asio::steady_timer> search;
     {
         std::lock_guard lock(m_mutex);
         m_users.erase(id);
         m_failures.Closed(id);
-        if (const auto found = m_searches.find(id); found != m_searches.end()) {
-            search = std::move(found->second);
-            m_searches.erase(found);
-        }
     }
+    m_room.Leave(id);
 }
 
 std::optional<int32_t> MenuServer::UserOf(ConnectionId id) const {
@@ -195,44 +194,38 @@ void MenuServer::Find(ConnectionId from, const net::MessageLine&) {
         m_log.Write("menu #" + to_string(from) + ": search before login, not answered");
         return;
     }
-    m_sender.Send(from, "finding");
-    m_sender.Send(from, Join("FoundUsersCount", {std::string(kFoundUsers)}));
-    if (m_settings.findDelay.count() <= 0) {
-        FindCompleted(from, *userId);
-        return;
-    }
-    auto timer = std::make_unique<boost::asio::steady_timer>(m_executor, m_settings.findDelay);
-    timer->async_wait([this, from, user = *userId](const boost::system::error_code& ec) {
-        // Cancelled: the search was called off or the connection ended, and the timer is gone.
-        if (ec)
-            return;
-        FindCompleted(from, user);
-        std::unique_ptr<boost::asio::steady_timer> done;
-        std::lock_guard lock(m_mutex);
-        if (const auto found = m_searches.find(from); found != m_searches.end()) {
-            done = std::move(found->second);
-            m_searches.erase(found);
-        }
-    });
-    std::lock_guard lock(m_mutex);
-    m_searches[from] = std::move(timer);
+    const auto account = m_accounts.Find(*userId);
+    m_room.Join({{from, *userId, account ? account->name : to_string(*userId), WornSkin(*userId)}});
 }
 
-void MenuServer::FindRoom(ConnectionId from, const net::MessageLine& line) {
+int32_t MenuServer::WornSkin(int32_t userId) {
+    for (const OwnedItem& item : m_accounts.Items(userId))
+        if (item.equipped && item.id.size() > 1 && item.id[0] == 'S')
+            return net::ParseInt(std::string_view(item.id).substr(1));
+    return 0;
+}
+
+// The whole party room joins one search, so its members land in one match.
+void MenuServer::FindRoom(ConnectionId from, const net::MessageLine&) {
     std::vector<ConnectionId> members = m_rooms.MemberConnections(from);
     if (members.empty())
         members.push_back(from);
-    for (const ConnectionId member : members)
-        Find(member, line);
+    std::vector<Seeker> seekers;
+    for (const ConnectionId member : members) {
+        const auto userId = UserOf(member);
+        if (!userId) {
+            m_log.Write("menu #" + to_string(member) + ": search before login, not answered");
+            continue;
+        }
+        const auto account = m_accounts.Find(*userId);
+        seekers.push_back({member, *userId, account ? account->name : to_string(*userId), WornSkin(*userId)});
+    }
+    if (!seekers.empty())
+        m_room.Join(seekers);
 }
 
 void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {
-    std::unique_ptr<boost::asio::steady_timer> search;
-    std::lock_guard lock(m_mutex);
-    if (const auto found = m_searches.find(from); found != m_searches.end()) {
-        search = std::move(found->second);
-        m_searches.erase(found);
-    }
+    m_room.Leave(from);
 }
 
 void MenuServer::MakeRoom(ConnectionId from, const net::MessageLine&) {
@@ -259,11 +252,22 @@ void MenuServer::LeftRoom(ConnectionId from, const net::MessageLine&) {
     m_rooms.Leave(from);
 }
 
-void MenuServer::FindCompleted(ConnectionId to, int32_t userId) {
-    const std::string gameId = m_matches.NewMatch(userId);
-    m_playFlow.SpendForMatch(userId);
-    m_sender.Send(to, Join("FindCompleted", {m_settings.gameHost, to_string(m_settings.gamePort), gameId}));
-    m_playFlow.SendEnergy(to, userId);
+void MenuServer::LobbyWalk(ConnectionId from, const net::MessageLine& line) {
+    m_room.Walk(from, line);
+}
+
+void MenuServer::LobbyChat(ConnectionId from, const net::MessageLine& line) {
+    m_room.Chat(from, line);
+}
+
+void MenuServer::VoteForStart(ConnectionId from, const net::MessageLine& line) {
+    m_room.Vote(from, line);
+}
+
+// A match costs its energy when the player is sent to it.
+void MenuServer::OnMatchFound(const Seeker& seeker) {
+    m_playFlow.SpendForMatch(seeker.userId);
+    m_playFlow.SendEnergy(seeker.connection, seeker.userId);
 }
 
 // A refused purchase (unknown item or method, owned already, balance short) changes nothing and only

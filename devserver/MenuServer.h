@@ -15,6 +15,7 @@
 #include "devserver/PlayFlow.h"
 #include "devserver/ServerLog.h"
 #include "devserver/TextCodes.h"
+#include "devserver/WaitingRoom.h"
 
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -53,6 +54,8 @@ public:
     std::vector<std::string> RoomMembersOf(ConnectionId id) { return m_rooms.MembersOf(id); }
     // The user id logged in on a connection.
     std::optional<int32_t> UserOf(ConnectionId id) const;
+    // Test hook: players in the waiting room now.
+    size_t Searching() const { return m_room.Waiting(); }
 
 private:
     using Handler = void (MenuServer::*)(ConnectionId, const net::MessageLine&);
@@ -60,7 +63,7 @@ private:
         std::string_view name;
         Handler handler;
     };
-    static const std::array<Command, 30> kCommands;
+    static const std::array<Command, 33> kCommands;
 
     void Login(ConnectionId from, const net::MessageLine& line);
     void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
@@ -79,6 +82,10 @@ private:
     void AcceptRoomReq(ConnectionId from, const net::MessageLine& line);
     void SetRoomGameMode(ConnectionId from, const net::MessageLine& line);
     void LeftRoom(ConnectionId from, const net::MessageLine& line);
+    void LobbyWalk(ConnectionId from, const net::MessageLine& line);
+    void LobbyChat(ConnectionId from, const net::MessageLine& line);
+    void VoteForStart(ConnectionId from, const net::MessageLine& line);
+    void OnMatchFound(const Seeker& seeker);
 
     void LoggedIn(ConnectionId from, const std::optional<Account>& account);
 
@@ -110,7 +117,7 @@ private:
     std::string NewGuestName();
     void SendBalances(ConnectionId to, const Account& account);
     void SendItemList(ConnectionId to, int32_t userId);
-    void FindCompleted(ConnectionId to, int32_t userId);
+    int32_t WornSkin(int32_t userId);
 
     LineSender& m_sender;
     AccountStore& m_accounts;
@@ -123,9 +130,9 @@ private:
     PlayFlow m_playFlow;
     PartyRooms m_rooms;
 
-    mutable std::mutex m_mutex; // guards the two below
+    mutable std::mutex m_mutex; // guards the one below
     std::map<ConnectionId, int32_t> m_users;
-    std::map<ConnectionId, std::unique_ptr<boost::asio::steady_timer>> m_searches;
+    WaitingRoom m_room;
 };
 
 } // namespace morvik::devserver

@@ -15,7 +15,10 @@
 #include "menu/CShopV2Handler.h"
 #include "menu/CWheelHandler.h"
 #include "menu/DailyRewardHandler.h"
+#include "menu/FindingScreen.h"
 #include "menu/InvitedFriendsList.h"
+#include "menu/LobbyChat.h"
+#include "menu/MatchHandOff.h"
 #include "menu/MenuDispatch.h"
 #include "menu/MenuSceneSeams.h"
 #include "menu/PlayPartyHandler.h"
@@ -40,6 +43,9 @@ MenuSceneSeams& AddMenuManagers(engine::GameObject& shell) {
     shell.AddComponent<InvitedFriendsList>();
     shell.AddComponent<CNotificationsManager>();
     shell.AddComponent<BundlesCurrencySwitchability>();
+    shell.AddComponent<FindingScreen>();
+    shell.AddComponent<LobbyChat>();
+    shell.AddComponent<MatchHandOff>();
     auto& dispatch = shell.AddComponent<MenuDispatch>();
     auto& seams = shell.AddComponent<MenuSceneSeams>();
     seams.shell = engine::Handle<CMenuUIHandle>(menu);

@@ -1,8 +1,22 @@
 // The rows of the menu link's table for play flow, rooms and the waiting room: one handler On<command> each.
+#include "menu/FindingScreen.h"
+#include "menu/LobbyChat.h"
+#include "menu/MatchHandOff.h"
 #include "menu/MenuRowSupport.h"
 #include "menu/MenuRows.h"
 
 namespace morvik::menu::rows::play {
+
+namespace {
+
+FindingScreen& Finding() {
+    return Require(FindingScreen::instance, "FindingScreen");
+}
+MatchHandOff& HandOff() {
+    return Require(MatchHandOff::instance, "MatchHandOff");
+}
+
+} // namespace
 
 void OnYouCantPlay(CMenuSvLink&, const MessageLine& line) {
     Menu().ICantPlay(line.Item(1), line.Item(2));
@@ -19,20 +33,23 @@ void OnEnergyShits(CMenuSvLink&, const MessageLine& line) {
 
 void OnFoundUsersCount(CMenuSvLink&, const MessageLine& line) {
     Menu().PlayerFound(line.Int(1));
+    Finding().Open();
+    Finding().PlayerFound(line.Int(1));
 }
 
 void OnFindCompleted(CMenuSvLink&, const MessageLine& line) {
     const auto& host = line.Item(1);
     const auto& port = line.Item(2);
     std::string gameID = line.size() == 4 ? line.Item(3) : std::string(net::NoGameId);
-    Menu().FoundOut(host, port, gameID);
+    if (HandOff().FoundOut(host, port, gameID))
+        Menu().FoundOut(host, port, gameID);
 }
 
 void OngameInProgress(CMenuSvLink&, const MessageLine& line) {
     const auto& ip = line.Item(1);
     const auto& port = line.Item(2);
     int32_t sec = line.Int(3);
-    if (sec > 0)
+    if (sec > 0 && HandOff().GameInProgress(ip, port, sec))
         Menu().GameInProgress(ip, port, sec);
 }
 
@@ -42,14 +59,17 @@ void OnRaqseNur(CMenuSvLink&, const MessageLine&) {
 
 void OnFindingText(CMenuSvLink&, const MessageLine& line) {
     Menu().txt_findingText = line.Item(1);
+    Finding().SetFindingText(line.Item(1));
 }
 
 void OnStartVoteButtText(CMenuSvLink&, const MessageLine& line) {
     Menu().txt_lobbyButton = line.Item(1);
+    Finding().SetLobbyButton(line.Item(1));
 }
 
 void OnLobbyNewChat(CMenuSvLink&, const MessageLine& line) {
     Menu().AddLobbyChat(line.Item(1));
+    Require(LobbyChat::instance, "LobbyChat").AddLobbyChat(line.Item(1));
 }
 
 void OnLobbyUserList(CMenuSvLink&, const MessageLine& line) {
@@ -64,6 +84,8 @@ void OnLobbyUserList(CMenuSvLink&, const MessageLine& line) {
     }
     auto& menu = Menu();
     auto& playground = Playground();
+    Finding().Open();
+    Finding().SetUpLobbyUsers(users);
     menu.SetUpLobbyUsers(std::move(users));
     playground.SetupPlayers(std::move(players));
 }

@@ -7,8 +7,13 @@
 #include "engine/ui/WidgetBuilders.h"
 #include "menu/AccountScreens.h"
 #include "menu/CAddPhoneNumberPanel.h"
+#include "menu/CFind_PlaygroundHandler.h"
 #include "menu/CMenuUIHandle.h"
 #include "menu/EnergyWidgets.h"
+#include "menu/FindingScreen.h"
+#include "menu/FindingWidgets.h"
+#include "menu/LobbyChat.h"
+#include "menu/MatchHandOff.h"
 #include "menu/MenuManagers.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuRowTarget.h"
@@ -95,6 +100,9 @@ void BuildMenuScene(engine::Scene& scene) {
     // Shown by the shell when the scene starts, hidden once the login step has run.
     auto& connecting = AddImage(root, "obj_connecting", {600, 240}, {0, 0});
     connecting.SetColor(kCloudColour);
+    // The search screen and the rejoin offer, below the shell's boards.
+    const auto findingWidgets = menu::LoadFinding(root);
+    const auto reconnectWidgets = menu::LoadReconnect(root);
     // The header, the waiting indicator and the boards, above the menu's screens.
     const auto shellWidgets = menu::LoadMenuShell(root);
     // The header is the scoreboard, shown once the player is logged in.
@@ -129,6 +137,12 @@ void BuildMenuScene(engine::Scene& scene) {
     music.SetPlayOnAwake(false);
     shell->menuMusic = Handle<engine::AudioSource>(music);
 
+    if (auto* finding = menu::FindingScreen::instance;
+        finding && menu::LobbyChat::instance && menu::CFind_PlaygroundHandler::instance)
+        findingWidgets.ApplyTo(*finding, *menu::LobbyChat::instance,
+                               *menu::CFind_PlaygroundHandler::instance);
+    if (auto* handOff = menu::MatchHandOff::instance)
+        reconnectWidgets.ApplyTo(*handOff);
     auto& link = scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();
     seams.Connect(link);
 

@@ -4,6 +4,7 @@
 #include "game/MatchScreens.h"
 #include "menu/AccountScreens.h"
 #include "menu/EnergyWidgets.h"
+#include "menu/FindingWidgets.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuShellWidgets.h"
 #include "menu/ModeSelectionWidgets.h"
@@ -63,6 +64,9 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& binder) { menu::BindEnergyWidgets(binder); }},
     ScreenBinding{menu::kModeSelectionScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindModeSelection(binder); }},
+    ScreenBinding{menu::kFindingScreen, [](engine::ui::LayoutBinder& binder) { menu::BindFinding(binder); }},
+    ScreenBinding{menu::kReconnectScreen,
+                  [](engine::ui::LayoutBinder& binder) { menu::BindReconnect(binder); }},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "startup/CDownloadHandler.h"
 #include "startup/LoadingSettings.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ProgramEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiDriver.h"
 #include "ui/CTempButts.h"
@@ -33,25 +34,15 @@ struct MenuEndToEnd : ::testing::Test {
     std::unique_ptr<test::Harness> h;
 
     void SetUp() override {
-        net::IpPort::ResetAll();
-        engine::DataFolder::SetRoot(dir.path());
-        ASSERT_TRUE(engine::Prefs::Open(dir / "prefs.sqlite"));
-        engine::Credentials::Reset(platform::CredentialStore::Backend::File);
-        engine::Application::SetReachabilityProbe(
-            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+        test::ProgramEnvironment::SetUp(dir);
         auto started = devserver::DevServer::Start({});
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();
-        auto& settings = startup::LoadingSettings::Current();
-        settings = startup::LoadingSettings{};
-        settings.contentBase = settings.sponsorBase = server->BaseUrl();
+        test::ProgramEnvironment::UseServer(server->BaseUrl());
     }
     void TearDown() override {
         h.reset();
-        engine::Application::SetReachabilityProbe({});
-        engine::Prefs::Close();
-        engine::Credentials::Reset();
-        net::IpPort::ResetAll();
+        test::ProgramEnvironment::TearDown();
     }
     // The saved account the menu logs in with.
     void SaveAccount() {
