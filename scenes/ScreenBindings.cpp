@@ -1,6 +1,7 @@
 #include "scenes/ScreenBindings.h"
 
 #include "game/ChatWidgets.h"
+#include "game/EndWidgets.h"
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
@@ -17,6 +18,7 @@ constexpr std::array kBindings = {
     ScreenBinding{menu::kMenuShellScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindMenuShell(binder); }},
     ScreenBinding{game::kChatScreen, [](engine::ui::LayoutBinder& binder) { game::BindChat(binder); }},
+    ScreenBinding{game::kEndScreen, [](engine::ui::LayoutBinder& binder) { game::BindEnd(binder); }},
 };
 
 } // namespace
