@@ -1,5 +1,7 @@
 #include "game/EndResults.h"
 
+#include "platform/HexDigit.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,16 +30,6 @@ float Share(int64_t part, int64_t total) {
     if (total <= 0)
         return 1;
     return Clamp01(static_cast<double>(part) / static_cast<double>(total));
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -114,17 +106,11 @@ WinnerLook WinnerLookOf(std::string_view winner, std::string_view colour) {
 engine::Color HtmlColour(std::string_view hex) {
     if (hex.starts_with('#'))
         hex.remove_prefix(1);
-    if (hex.size() != 6 && hex.size() != 8)
+    const auto rgba = platform::HexRgba(hex);
+    if (!rgba)
         return {};
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        const int high = HexDigit(hex[i]);
-        const int low = HexDigit(hex[i + 1]);
-        if (high < 0 || low < 0)
-            return {};
-        channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
+    auto channel = [&](int shift) { return static_cast<float>((*rgba >> shift) & 0xFF) / 255.0f; };
+    return {channel(24), channel(16), channel(8), channel(0)};
 }
 
 } // namespace morvik::game
