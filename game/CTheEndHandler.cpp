@@ -147,8 +147,8 @@ engine::Routine CTheEndHandler::CupsAnimation(EndFigures figures, int64_t from, 
     co_await WaitSeconds{kCupsPauseFrames * FrameTime()};
     const float duration = kCupsFrames * FrameTime();
     for (float t = 0; t < duration; t += Time::deltaTime()) {
-        const double value =
-            static_cast<double>(from) + static_cast<double>(to - from) * SmoothStep(t / duration);
+        const double value = static_cast<double>(from) +
+                             (static_cast<double>(to) - static_cast<double>(from)) * SmoothStep(t / duration);
         Write(cupsEarned, SignedFigure(static_cast<int64_t>(value)));
         co_await NextFrame{};
     }

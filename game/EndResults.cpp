@@ -18,6 +18,7 @@ constexpr std::string_view kVillageText = "مورویک  ";
 constexpr std::string_view kRoleScoreTitle = "امتیاز عملکرد نقش: ";
 constexpr std::string_view kNoEnergy = "-";
 constexpr float kEmptyExperienceBar = 0.02f;
+constexpr double kMaxFigure = 1e15;
 
 float Clamp01(double value) {
     if (!std::isfinite(value))
@@ -51,7 +52,10 @@ EndFigures FiguresOf(const EndResults& results) {
     EndFigures f;
     const int64_t trophies = FigureOf(results.bonus.trophies);
     const double booster = std::isfinite(results.booster) ? results.booster : 1.0;
-    const int64_t boosted = static_cast<int64_t>(std::floor(static_cast<double>(trophies) * booster));
+    // Clamped, so a wild figure or multiplier cannot leave the integer range.
+    const double product =
+        std::clamp(std::floor(static_cast<double>(trophies) * booster), -kMaxFigure, kMaxFigure);
+    const int64_t boosted = static_cast<int64_t>(product);
     f.eTrophy = std::to_string(boosted);
     f.eCoin = std::to_string(FigureOf(results.bonus.coins));
     f.cupsEarned = SignedFigure(trophies);

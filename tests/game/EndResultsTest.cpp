@@ -49,6 +49,15 @@ TEST(EndResults, TheBoosterMultipliesTheTrophiesAndRunsTheCounter) {
         {{"-5", "5", "0"}, 1.0f, "-5", "-5", "-5", "0", false, false, ""},
         {{"-5", "5", "1"}, 1.5f, "-8", "-5", "-8", "+1", true, false, "×1.5"},
         {{"many", "x", "y"}, 1.5f, "0", "0", "0", "0", false, true, ""},
+        {{"9000000000000000000", "0", "0"},
+         2.0f,
+         "1000000000000000",
+         "+9000000000000000000",
+         "+1000000000000000",
+         "0",
+         true,
+         true,
+         "×2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bonus.trophies + " x" + std::to_string(c.booster));
