@@ -4,6 +4,8 @@
 #include "game/EndPanel.h"
 #include "engine/DataFolder.h"
 #include "engine/Prefs.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/CTheEndHandler.h"
 #include "game/CUIHandler.h"
@@ -90,6 +92,12 @@ TEST_F(EndMatch, ADrawNegativeTrophiesAndNoEnergy) {
     ASSERT_NE(coins, nullptr);
     EXPECT_TRUE(trophies->particles().empty()) << "no trophy particles for a loss";
     EXPECT_FALSE(coins->particles().empty());
+    engine::ui::DrawList drawn;
+    engine::ui::DrawListBuilder::Build(drawn);
+    size_t coinSquares = 0;
+    for (const auto& command : drawn.commands())
+        coinSquares += command.objectId == coins->gameObject().id() ? 1 : 0;
+    EXPECT_EQ(coinSquares, coins->particles().size()) << "each particle is drawn in the window";
 }
 
 TEST_F(EndMatch, TheLevelRunsOnlyAfterTheFirstTapAndTapsSetTwoThenThree) {
