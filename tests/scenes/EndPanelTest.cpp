@@ -10,6 +10,7 @@
 #include "game/CTheEndHandler.h"
 #include "game/CUIHandler.h"
 #include "net/MessageLine.h"
+#include "startup/CAssetsHandler.h"
 #include "startup/ImageUtils.h"
 #include "tests/scenes/ChatMatchFixture.h"
 #include "tests/support/PixelArt.h"
@@ -120,6 +121,8 @@ TEST_F(EndMatch, TheLevelRunsOnlyAfterTheFirstTapAndTapsSetTwoThenThree) {
 }
 
 TEST_F(EndMatch, TheFinalListShowsEachPlayerAsPlainText) {
+    // The item catalogue, here with no items: every avatar index is out of its range.
+    auto& assets = h.scene().CreateObject("Assets").AddComponent<startup::CAssetsHandler>();
     Deliver({Line({"LastInfo", Rec({"0", "<color=red>ali</color>", "ali7", "3", "-1", "7", "0", "1"}),
                    Rec({"1", "reza", "<b>reza</b>", "2", "99", "9", "1", "0"}),
                    Rec({"2", "sara", "sara1", "1", "0", "11", "0", "0"})})});
@@ -138,6 +141,13 @@ TEST_F(EndMatch, TheFinalListShowsEachPlayerAsPlainText) {
     auto* user = row(names[1], "txt_username").GetComponent<engine::ui::Text>();
     EXPECT_EQ(user->text(), "<b>reza</b>");
     EXPECT_FALSE(user->richText());
+    auto logo = [&](const std::string& name) {
+        return row(name, "img_logo").GetComponent<engine::ui::Image>()->sprite;
+    };
+    EXPECT_EQ(logo(names[0]), nullptr) << "avatar -1 keeps the row's picture";
+    ASSERT_NE(assets.spr_defaultLogoError, std::nullopt);
+    EXPECT_EQ(logo(names[1]), &*assets.spr_defaultLogoError) << "out of range: the error avatar";
+    EXPECT_EQ(logo(names[2]), &*assets.spr_defaultLogoError);
 }
 
 TEST_F(EndMatch, ExitAskGivesTheWarningOnlyToTheLivingAndYesLeavesOnce) {
