@@ -1,5 +1,6 @@
 #include "game/EndPanel.h"
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -87,8 +88,11 @@ void EndPanel::OnDestroy() {
 void EndPanel::GameOver2(std::string_view winner, std::string_view colour, bool showAd) {
     SetShown(panel, true);
     SetShown(obj_GOExits, true);
-    if (auto* chat = CChatManager::ChatManager)
+    if (auto* chat = CChatManager::ChatManager) {
         chat->hasGameEnded = true;
+        if (auto* box = chat->Anim_ChatBox.Get())
+            box->SetTrigger("chatsik");
+    }
     SaveMusicSwitch(kSoundKey);
     const WinnerLook look = WinnerLookOf(winner, colour);
     WritePlain(txt_Winner2, look.winner2Text);

@@ -68,6 +68,8 @@ TEST_F(EndMatch, TheResultsDrawOnceBothHalvesAreInWhateverTheirOrder) {
     EXPECT_EQ(TextOf("Results/winner"), "مافیا");
     EXPECT_EQ(TextOf("EndPanel/txt_Winner"), "مافیا");
     EXPECT_TRUE(Get("EndPanel/obj_GOExits").activeSelf());
+    EXPECT_TRUE(Chat().hasGameEnded);
+    EXPECT_TRUE(Triggered(Chat().Anim_ChatBox.Get(), "chatsik"));
     StepFor(12);
     EXPECT_EQ(TextOf("Results/cupsEarned"), "+15");
 
