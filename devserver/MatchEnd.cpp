@@ -31,7 +31,9 @@ constexpr int64_t kLevelExperience = 300; // experience of each level
 void Match::SendEnd() {
     const VictoryResult result =
         m_result.value_or(VictoryResult{VictoryResult::Kind::Draw, 0, "مساوی", "FFFFFF"});
-    Broadcast(net::Join("GameFinished", {std::string(result.winner), std::string(result.colour)}));
+    // The client knows a draw by the winner "-1".
+    const std::string winner = result.kind == VictoryResult::Kind::Draw ? "-1" : std::string(result.winner);
+    Broadcast(net::Join("GameFinished", {winner, std::string(result.colour)}));
     std::vector<ListLine::Record> records;
     for (const Seat& seat : m_seats)
         records.push_back({to_string(seat.playerId), seat.name, seat.name, to_string(seat.role->id), "0",

@@ -8,16 +8,14 @@ void OnGameFinished(CSvLink&, const MessageLine& line) {
     auto& ui = UI();
     ui.winner = line.Item(1);
     ui.winnerColor = line.Item(2);
-    ui.Call("GameOver2(ShowAd)");
+    End().GameOver2(ui.winner, ui.winnerColor, true);
 }
 void OnBonus(CSvLink&, const MessageLine& line) {
-    const auto& trophies = line.Item(1);
-    const auto& coin = line.Item(2);
-    const auto& energy = line.Item(3);
     auto& ui = UI();
-    ui.bonusCoin = coin;
-    ui.bonusTrophies = trophies;
-    ui.bonusEnergy = energy;
+    ui.bonusTrophies = line.Item(1);
+    ui.bonusCoin = line.Item(2);
+    ui.bonusEnergy = line.Item(3);
+    TheEnd().SetBonus({ui.bonusTrophies, ui.bonusCoin, ui.bonusEnergy});
 }
 
 int32_t IntOrZero(const Record& r, size_t index) {
@@ -41,17 +39,23 @@ void OnLastInfo(CSvLink&, const MessageLine& line) {
         p.vip.push_back(IntOrZero(r, 6));
         p.isWinner.push_back(IntOrZero(r, 7));
     }
-    UI().endPlayers = std::move(p);
+    auto& ui = UI();
+    ui.endPlayers = std::move(p);
+    End().SetPlayerLog2(ui.endPlayers);
 }
 void OnEndData(CSvLink&, const MessageLine& line) {
     EndStats s{line.Item(1), line.Item(2), line.Item(3), line.Item(4)};
     TheEnd().SetStats(std::move(s));
 }
 void OnGameEndMaskImages(CSvLink&, const MessageLine& line) {
-    UI().gameEndMaskJson = line.Item(1);
+    auto& ui = UI();
+    ui.gameEndMaskJson = line.Item(1);
+    End().GetGameEndMask(ui.gameEndMaskJson);
 }
 void OnShowEndGameMask(CSvLink&, const MessageLine& line) {
-    UI().gameEndMask = line.Int(1);
+    auto& ui = UI();
+    ui.gameEndMask = line.Int(1);
+    End().ShowGameEndMask(ui.gameEndMask);
 }
 void OnShowSponser(CSvLink&, const MessageLine& line) {
     const auto& name = line.Item(1);

@@ -12,6 +12,7 @@
 #include "game/CTheEndHandler.h"
 #include "game/CUIHandler.h"
 #include "game/ChatWrap.h"
+#include "game/EndPanel.h"
 #include "game/MatchSingleton.h"
 #include "net/CSvLink.h"
 #include "net/GameLinkSeams.h"
@@ -52,6 +53,9 @@ inline CChatManager& Chat() {
 }
 inline CTheEndHandler& TheEnd() {
     return RequireManager(CTheEndHandler::instance, "CTheEndHandler");
+}
+inline EndPanel& End() {
+    return RequireManager(EndPanel::instance, "EndPanel");
 }
 inline CSponserHandler& Sponsors() {
     return RequireManager(CSponserHandler::Sponser, "CSponserHandler");

@@ -32,7 +32,7 @@ void OnDisableAds(CSvLink&, const MessageLine&) {
 void OnCurrentBooster(CSvLink&, const MessageLine& line) {
     float m = line.Float(1);
     UI().booster = m;
-    TheEnd().currentBooster = m;
+    TheEnd().SetBooster(m);
 }
 void OnScrollUsed(CSvLink&, const MessageLine&) {
     UI().obj_scrollUsed = true;

@@ -9,6 +9,7 @@
 #include "game/CSponserHandler.h"
 #include "game/CTheEndHandler.h"
 #include "game/CUIHandler.h"
+#include "game/EndPanel.h"
 
 namespace morvik::game {
 
@@ -21,6 +22,7 @@ void AddMatchManagers(engine::GameObject& managers) {
     managers.AddComponent<CTheEndHandler>();
     managers.AddComponent<CSponserHandler>();
     managers.AddComponent<CInGameRoleGuideUIHandler>();
+    managers.AddComponent<EndPanel>();
 }
 
 } // namespace morvik::game

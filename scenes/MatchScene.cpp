@@ -6,8 +6,11 @@
 #include "engine/ui/WidgetBuilders.h"
 #include "game/CChatManager.h"
 #include "game/CGameManager.h"
+#include "game/CTheEndHandler.h"
 #include "game/CUIHandler.h"
 #include "game/ChatWidgets.h"
+#include "game/EndPanel.h"
+#include "game/EndWidgets.h"
 #include "game/GameDispatch.h"
 #include "game/MatchManagers.h"
 #include "game/MatchScreens.h"
@@ -85,10 +88,16 @@ void BuildMatchScene(engine::Scene& scene) {
     chatRect.SetAnchors({0, 0}, {1, 1});
     GameObject& chatPanel = chatRect.gameObject();
 
+    // The end of the match, over the chat.
+    auto& endRect = AddRect(root, "End", {});
+    endRect.SetAnchors({0, 0}, {1, 1});
+
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});
     lost.SetColor(kPanelColour);
     AddLabel(lost.gameObject(), "txt_LostConnection", "ارتباط با سرور قطع شد", {800, 120});
+    auto& retry = AddButton(lost.gameObject(), "butt_retry", {400, 120}, {0, -150});
+    AddLabel(retry.gameObject(), "txt_retry", "تلاش دوباره", {400, 120});
     AddHidden(lost.gameObject());
 
     GameObject& linkObject = scene.CreateObject("CSvLink");
@@ -110,6 +119,12 @@ void BuildMatchScene(engine::Scene& scene) {
     auto& dispatch = linkObject.AddComponent<game::GameDispatch>();
     seams.dispatch = Handle<game::GameDispatch>(dispatch);
     game::LoadChat(chatPanel, *managers.GetComponent<game::CChatManager>());
+    auto& end = *managers.GetComponent<game::EndPanel>();
+    end.link = Handle<net::CSvLink>(link);
+    end.seams = Handle<net::GameLinkSeams>(seams);
+    end.obj_LostConnection = Handle<GameObject>(lost.gameObject());
+    game::LoadEnd(endRect.gameObject(), end, *managers.GetComponent<game::CTheEndHandler>());
+    retry.onClick.AddListener(end, [&end] { end.Reconnect(); });
 
     // The list rows' buttons reach the game server through this scene's link.
     auto& rows = linkObject.AddComponent<MatchRowTarget>();

@@ -2,10 +2,12 @@
 
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "game/EndPanel.h"
 #include "net/IpPort.h"
 #include "net/SceneIndex.h"
 
 #include <string>
+#include <utility>
 
 namespace morvik::scenes {
 
@@ -62,6 +64,9 @@ void MatchSceneSeams::CloudHanlde(bool show) {
 }
 
 void MatchSceneSeams::BackToMenu() {
+    if (std::exchange(m_leaving, true))
+        return;
+    game::SaveMusicSwitch(game::kMusicSetting);
     if (auto* l = link.Get())
         l->disconnect();
     net::IpPort::currentScene = static_cast<int32_t>(net::SceneIndex::Menu);

@@ -50,6 +50,8 @@ public:
     void BlackOut(std::string_view mode) override;
 
 private:
+    // The scene is left once, whichever of the exit, the server or an advert asks first.
+    bool m_leaving = false;
     // The manager on `managers`; null (and said so) when the scene has none.
     template <typename T>
     T* Manager(std::string_view call) const;

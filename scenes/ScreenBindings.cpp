@@ -1,6 +1,7 @@
 #include "scenes/ScreenBindings.h"
 
 #include "game/ChatWidgets.h"
+#include "game/EndWidgets.h"
 #include "game/MatchScreens.h"
 #include "menu/AccountScreens.h"
 #include "menu/EnergyWidgets.h"
@@ -67,6 +68,7 @@ constexpr std::array kBindings = {
     ScreenBinding{menu::kFindingScreen, [](engine::ui::LayoutBinder& binder) { menu::BindFinding(binder); }},
     ScreenBinding{menu::kReconnectScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindReconnect(binder); }},
+    ScreenBinding{game::kEndScreen, [](engine::ui::LayoutBinder& binder) { game::BindEnd(binder); }},
 };
 
 } // namespace

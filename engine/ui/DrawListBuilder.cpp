@@ -1,6 +1,7 @@
 #include "engine/ui/DrawListBuilder.h"
 
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
@@ -54,6 +55,22 @@ void Emit(const Graphic& graphic, const WorldPlacement& placement, float rotatio
         field->FillCaret(command.caret);
 }
 
+// Each live particle as a small square of its colour, over the emitter's own graphic.
+void EmitParticles(const ParticleSystem& particles, const WorldPlacement& placement, float alpha,
+                   DrawList& out) {
+    for (const Particle& particle : particles.particles()) {
+        const Vector2 centre = placement.localToWorld.Apply({particle.position.x, particle.position.y});
+        const float half = particle.size / 2;
+        DrawCommand& command = out.Add(DrawKind::Rect);
+        command.objectId = particles.gameObject().id();
+        command.rect =
+            Canvas::WorldToScreen(Rect{centre.x - half, centre.y - half, particle.size, particle.size});
+        command.pivot = Canvas::WorldToScreen(centre);
+        command.color = particle.color;
+        command.alpha = alpha;
+    }
+}
+
 } // namespace
 
 void DrawListBuilder::Build(DrawList& out) {
@@ -90,6 +107,8 @@ void DrawListBuilder::Walk(RectTransform& rect, const WorldPlacement& placement,
     bool drawGraphic = parts.graphic && (!parts.mask || parts.mask->showMaskGraphic());
     if (drawGraphic && bounds.Overlaps(context.clip))
         Emit(*parts.graphic, placement, context.rotation, context.alpha, context.field, out);
+    if (const auto* particles = object.GetComponent<ParticleSystem>())
+        EmitParticles(*particles, placement, context.alpha, out);
     if (parts.mask) {
         context.clip = context.clip.Intersect(bounds);
         if (context.clip.width <= 0 || context.clip.height <= 0)
