@@ -383,7 +383,8 @@ TEST_F(MatchWithRoles, TheRoleRevealSpinsTwelveTimesThenShowsTheOwnRoleThenGoes)
     }
     h.StepBy(0.05);
     EXPECT_EQ(UI().roleSpins, 12) << "twelve in all";
-    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/myRole0"), "r12");
+    // The own role in its team's colour, the label stored mirrored for the shaper.
+    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/myRole0"), ">/color< r12 >color=#BF0000FF<");
     EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/roleDesc0"), "d12");
     EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/Alliance"), "عضو مافیا");
     h.StepBy(0.7);
