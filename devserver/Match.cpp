@@ -16,8 +16,10 @@ using std::to_string;
 constexpr std::array<std::string_view, MatchSettings::kSeats> kBotNames = {
     "آرش", "بهار", "کاوه", "نگار", "سهراب", "مهتاب", "بابک", "شیرین", "رستم", "پریسا", "داریوش", "ترانه",
 };
-constexpr int32_t kMaps = 11;      // map ids 0 to 10 (11 needs overlay pictures)
-constexpr int32_t kLooks = 4;      // characters, houses, tombs numbered 0 to 3
+constexpr int32_t kMaps = 11; // map ids 0 to 10 (11 needs overlay pictures)
+// Characters, houses and tombs 0 and 1: the looks both the content catalogue and every client's built-in
+// catalogue hold.
+constexpr int32_t kLooks = 2;
 constexpr int32_t kAnimations = 4; // idle animations numbered 0 to 3
 
 } // namespace

@@ -188,11 +188,15 @@ void CUIHandler::ToggleMusic() {
 void CUIHandler::ResetNightTarget() {
     if (auto* animator = an_nightTarget.Get())
         animator->SetTrigger("0");
+    if (auto* mark = nightMarker.Get())
+        mark->Mark(-1);
 }
 
 void CUIHandler::ResetNightTarget2() {
     if (auto* animator = an_nightTarget2.Get())
         animator->SetTrigger("0");
+    if (auto* mark = nightMarker2.Get())
+        mark->Mark(-1);
 }
 
 void CUIHandler::DeactivateAllChecks() {
@@ -301,9 +305,11 @@ void CUIHandler::HandleBillboard(std::string_view mode) {
 }
 
 void CUIHandler::ShowMarks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons,
-                           void (C_GamePlayerListItem::*toggle)(bool), engine::Animator* marker) {
+                           void (C_GamePlayerListItem::*toggle)(bool), engine::Animator* marker,
+                           NightMarker* village) {
     // The marker moves to the last player marked; "0" when none is.
     std::string slot = "0";
+    int32_t client = -1;
     for (size_t k = 0; k < ids.size() && k < ons.size(); ++k) {
         auto* row = RowOfPlayer(ids[k]);
         if (!row) {
@@ -311,19 +317,23 @@ void CUIHandler::ShowMarks(const std::vector<int32_t>& ids, const std::vector<in
             continue;
         }
         (row->*toggle)(ons[k] == 1);
-        if (ons[k] == 1)
+        if (ons[k] == 1) {
             slot = std::to_string(row->id + 1);
+            client = row->id;
+        }
     }
     if (marker)
         marker->SetTrigger(slot);
+    if (village)
+        village->Mark(client);
 }
 
 void CUIHandler::OnOffChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons) {
-    ShowMarks(ids, ons, &C_GamePlayerListItem::ToggleCheck1, an_nightTarget.Get());
+    ShowMarks(ids, ons, &C_GamePlayerListItem::ToggleCheck1, an_nightTarget.Get(), nightMarker.Get());
 }
 
 void CUIHandler::OnOffJailChecks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons) {
-    ShowMarks(ids, ons, &C_GamePlayerListItem::ToggleCheck2, an_nightTarget2.Get());
+    ShowMarks(ids, ons, &C_GamePlayerListItem::ToggleCheck2, an_nightTarget2.Get(), nightMarker2.Get());
 }
 
 bool CUIHandler::VoteCounts(const std::vector<int32_t>& counts) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/C_GamePlayerListItem.h"
 #include "game/MatchSeats.h"
+#include "game/NightMarker.h"
 #include "game/RoleItem.h"
 #include "net/ProfileInfoLine.h"
 
@@ -79,6 +80,9 @@ public:
     engine::Handle<engine::Animator> an_Cloud;
     engine::Handle<engine::Animator> an_nightTarget;
     engine::Handle<engine::Animator> an_nightTarget2;
+    // The two marks in the village, over the marked players' houses.
+    engine::Handle<NightMarker> nightMarker;
+    engine::Handle<NightMarker> nightMarker2;
     engine::Handle<engine::GameObject> obj_StartingView;
     engine::Handle<engine::GameObject> ctt_log;
     engine::Handle<engine::GameObject> CTT_showDead;
@@ -297,7 +301,8 @@ private:
     void ShowRoleOn(engine::ui::Text* title, engine::ui::Text* desc, const RoleItem& item);
     C_GamePlayerListItem* RowOfPlayer(int32_t playerId);
     void ShowMarks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons,
-                   void (C_GamePlayerListItem::*toggle)(bool), engine::Animator* marker);
+                   void (C_GamePlayerListItem::*toggle)(bool), engine::Animator* marker,
+                   NightMarker* village);
 
     engine::RoutineHandle m_board{};
     engine::RoutineHandle m_waitingTimeOut{};

@@ -61,7 +61,7 @@ void BuildMatchScene(engine::Scene& scene) {
     userId.GetComponent<RectTransform>()->SetAnchoredPosition({-360, 900});
     userId.SetFontSize(28);
 
-    auto& bots = AddButton(root, "obj_startWithBots", {460, 130}, {0, -700});
+    auto& bots = AddButton(root, "obj_startWithBots", {460, 130}, {-230, -100});
     AddLabel(bots.gameObject(), "txt_startWithBots", "شروع با ربات", {460, 130});
     AddHidden(bots.gameObject());
     screen.obj_startWithBots = Handle<GameObject>(bots.gameObject());
@@ -83,10 +83,12 @@ void BuildMatchScene(engine::Scene& scene) {
     screen.an_Cloud =
         Handle<engine::Animator>(cloud.gameObject().AddComponent<engine::Animator>(engine::AnimatorGraph{}));
 
-    // The chat panel, over the village and under the panels below.
+    // The chat panel: over the player list and the bars, under the boards, dialogs and filters.
     auto& chatRect = AddRect(root, "Chat", {});
     chatRect.SetAnchors({0, 0}, {1, 1});
     GameObject& chatPanel = chatRect.gameObject();
+    if (GameObject* bars = root.Find("MatchTopBar"))
+        chatPanel.SetSiblingIndex(bars->siblingIndex() + 1);
 
     // The end of the match, over the chat.
     auto& endRect = AddRect(root, "End", {});

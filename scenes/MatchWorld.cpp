@@ -11,10 +11,12 @@
 #include "engine/world/WorldCamera.h"
 #include "game/CMapManager.h"
 #include "game/CSpawn.h"
+#include "game/CUIHandler.h"
 #include "game/C_GamePlayerInfo.h"
 #include "game/CameraTriggerHandler.h"
 #include "game/GameCameraAnimator.h"
 #include "game/GameCameraDragger.h"
+#include "game/NightMarker.h"
 #include "game/VillageLayout.h"
 #include "scenes/BuiltInSprite.h"
 #include "scenes/VillageSlots.h"
@@ -47,6 +49,8 @@ constexpr Vector2 kMapSize{5.625f, 10};
 constexpr float kFocusSize = 1.6f;
 constexpr float kLynchSize = 2.2f;
 constexpr float kTransition = 1;
+constexpr int kMarkOrder = kSkyOrder - 1;
+constexpr Vector2 kMarkSize{0.28f, 0.28f};
 
 // Each map's look: its tint by day (the night picture takes it darkened) and the material of its gallows
 // and items.
@@ -177,6 +181,25 @@ void BuildPlaza(GameObject& world, CMapManager& mm, const Pictures& art) {
     mm.lynchObjects.emplace_back(Draw(stand, art.stand, Vector2{1, 1}));
 }
 
+// The night's two marks, a badge each: the first red, the second amber. Hidden until a player is marked.
+void BuildNightMarkers(GameObject& world, game::CUIHandler& ui) {
+    struct MarkRow {
+        const char* name;
+        Color colour;
+        Handle<game::NightMarker> game::CUIHandler::*field;
+    };
+    constexpr std::array<MarkRow, 2> kMarks = {{
+        {"NightMarker", {0.9f, 0.2f, 0.25f, 1}, &game::CUIHandler::nightMarker},
+        {"NightMarker2", {1, 0.72f, 0.2f, 1}, &game::CUIHandler::nightMarker2},
+    }};
+    for (const MarkRow& row : kMarks) {
+        GameObject& mark = Place(world, row.name, {});
+        Draw(mark, Art("Art/UI/badge"), kMarkSize, kMarkOrder).color = row.colour;
+        mark.SetActive(false);
+        ui.*row.field = Handle<game::NightMarker>(mark.AddComponent<game::NightMarker>());
+    }
+}
+
 void BuildCamera(engine::Scene& scene, GameObject& touchSurface,
                  std::vector<Handle<game::C_GamePlayerInfo>> tags) {
     GameObject& object = scene.CreateObject("Main Camera");
@@ -251,6 +274,8 @@ void BuildMatchWorld(engine::Scene& scene, GameObject& managers) {
                 mm->itemMaterials.push_back(s->tomb);
             }
     }
+    if (auto* ui = managers.GetComponent<game::CUIHandler>())
+        BuildNightMarkers(world, *ui);
     if (screen.widgets.touchRect)
         BuildCamera(scene, *screen.widgets.touchRect, std::move(tags));
     else

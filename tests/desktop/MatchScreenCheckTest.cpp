@@ -1,10 +1,11 @@
-// The screen checks on the match scene's own screens (top bar, player list, name panel, role reveal,
-// judgement, boards, tips, guess list), each state as a player sees it, measured with the real font.
+// The screen checks on the match scene's own screens (top bar, player list, chat with its lines, name
+// panel, role reveal, judgement, boards, tips), each state as a player sees it, measured with the real font.
 #include "desktop/lib/FontLibrary.h"
 #include "desktop/lib/ScreenCheck.h"
 #include "desktop/lib/TextHooks.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/CChatManager.h"
 #include "game/CGameManager.h"
 #include "game/CUIHandler.h"
 #include "net/IpPort.h"
@@ -52,6 +53,13 @@ TEST(MatchScreenCheck, EveryMatchScreenStatePassesTheChecks) {
         ui.HandleCountDown(5, 20);
         ui.VoteCounts(std::vector<int32_t>(12, 3));
         ui.HandleChecks("ALL_ON");
+        // Every state below shows the chat with text lines and voice bubbles under the list's controls.
+        auto& chat = *game::CChatManager::ChatManager;
+        chat.AddMessege(" سلام به همه، امشب مافیا کیست؟", names[0], "NORMAL", "100");
+        chat.AddMessege("روز دوم آغاز شد", "", "SERVER");
+        chat.AddMessege("فقط بین ما", names[1], "WHISPER", "101");
+        chat.AddVoiceMessage({"AAAA", "4", "NORMAL", names[0], "100", 1, 1});
+        chat.AddVoiceMessage({"AAAA", "2", "DEAD", names[2], "102", 1, 1});
 
         struct State {
             const char* name;
@@ -60,6 +68,7 @@ TEST(MatchScreenCheck, EveryMatchScreenStatePassesTheChecks) {
         };
         const State states[] = {
             {"voting with the player list", [] {}, [] {}},
+            {"chat raised", [&] { chat.ExpandToggle(); }, [&] { chat.ChatDown(); }},
             {"name panel",
              // No phase with the name panel has target checks.
              [&] {

@@ -141,7 +141,7 @@ TEST_P(ContentServerTest, CataloguesNameThisServerAndEveryFileTheyNameIsServedAt
     };
     const Case cases[] = {
         {"/morvik/Roles/Roles3.json", 26},
-        {"/morvik/Items/Items3.json", 8},
+        {"/morvik/Items/Items3.json", 14},
         {"/morvik/Events/Events.json", 1},
         {"/morvik/Bundles/Bundles3.json", 2},
     };

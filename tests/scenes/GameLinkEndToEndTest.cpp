@@ -1,7 +1,9 @@
 #include "devserver/DevServer.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/CChatManager.h"
 #include "game/CGameManager.h"
+#include "game/CSpawn.h"
 #include "game/GameDispatch.h"
 #include "net/CSvLink.h"
 #include "net/IpPort.h"
@@ -91,25 +93,42 @@ TEST_F(GameEndToEnd, ExitGameAtTheEndOfTheMatchSendsDcmeAndLoadsTheMenu) {
     EXPECT_EQ(net::CSvLink::SvLink, nullptr) << "the match scene's link went with its scene";
 }
 
-TEST_F(GameEndToEnd, AWholeMatchShowsEveryPhaseTitleInOrderOnTheTopBar) {
+TEST_F(GameEndToEnd, ASeededQuickMatchSeatsTheVillageTitlesEveryPhaseInOrderChatsAndEndsTheScene) {
     devserver::DevServerOptions options;
     options.match.secondLength = std::chrono::milliseconds(20);
+    options.seed = 7;
     StartServer(options);
     LoadMatch();
     h->Advance(4);
     auto& title = *h->Get("Canvas/MatchTopBar/Bar/thePhase").GetComponent<engine::ui::Text>();
     std::vector<std::string> shown;
+    size_t seated = 0;
+    std::string botLine;
     ASSERT_TRUE(h->RunUntil(
         [&] {
             if (engine::SceneManager::GetActiveScene().buildIndex() != 2)
                 return true;
             if (!title.text().empty() && (shown.empty() || shown.back() != title.text()))
                 shown.push_back(title.text());
+            if (auto* spawn = game::CSpawn::CSPAWN)
+                seated = std::max(seated, spawn->activeSlots.size());
+            if (auto* chat = game::CChatManager::ChatManager; chat && botLine.empty())
+                for (const auto& line : chat->lines)
+                    if (!line.sender.empty())
+                        botLine = line.text;
             return false;
         },
-        std::chrono::seconds(30)));
-    // Name and role reveal have no count-down; then talk, voting, night, the departed and the end.
-    EXPECT_EQ(shown, (std::vector<std::string>{"گفت و گو", "رای گیری", "شب", "رفتگان", "پایان"}));
+        std::chrono::seconds(30)))
+        << "ExitGame ends the match scene";
+    EXPECT_EQ(seated, 12u) << "every seat has its house in the village";
+    EXPECT_FALSE(botLine.empty()) << "a bot's chat line reached the chat";
+    // Name and role reveal have no count-down; the first day is talk alone, then night and the departed;
+    // the match ends on the end title.
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
+              (std::vector<std::string>{"گفت و گو", "شب", "رفتگان"}));
+    EXPECT_EQ(shown.back(), "پایان");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 1);
 }
 
 TEST_F(GameEndToEnd, TheEndOfARejoinsReplayReachesTheScenesObjects) {

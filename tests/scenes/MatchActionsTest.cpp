@@ -4,8 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Transform.h"
 #include "game/CChatManager.h"
 #include "game/CRole2Handler.h"
+#include "game/NightMarker.h"
 #include "tests/scenes/MatchPhaseFixture.h"
 #include "tests/support/UiDriver.h"
 #include <nlohmann/json.hpp>
@@ -162,7 +164,21 @@ TEST_F(MatchActions, ChecksMarkersFollowTheServer) {
                 << i;
         ASSERT_FALSE(marker.record().empty());
         EXPECT_EQ(marker.record().back().parameter, c.trigger);
+        // The village's mark stands over the marked player's house.
+        auto& mark = h.Get("World/NightMarker");
+        const int32_t client = std::stoi(c.trigger) - 1;
+        ASSERT_EQ(mark.activeSelf(), client >= 0);
+        if (client < 0)
+            continue;
+        auto* house = Spawn().players.at(static_cast<size_t>(client)).slot.Get();
+        ASSERT_NE(house, nullptr);
+        const auto at = house->gameObject().GetComponent<engine::world::Transform>()->position();
+        const auto shown = mark.GetComponent<engine::world::Transform>()->position();
+        EXPECT_FLOAT_EQ(shown.x, at.x);
+        EXPECT_FLOAT_EQ(shown.y, at.y + game::NightMarker::kHeight);
     }
+    Send({Line({"PhaseChanging", "4", "1"})});
+    EXPECT_FALSE(h.Get("World/NightMarker").activeSelf()) << "night's start clears the mark";
 }
 
 TEST_F(MatchActions, VoteCountsShowTheRowsCoveredAndReportTheRest) {
@@ -367,7 +383,8 @@ TEST_F(MatchWithRoles, TheRoleRevealSpinsTwelveTimesThenShowsTheOwnRoleThenGoes)
     }
     h.StepBy(0.05);
     EXPECT_EQ(UI().roleSpins, 12) << "twelve in all";
-    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/myRole0"), "r12");
+    // The own role in its team's colour, the label stored mirrored for the shaper.
+    EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/myRole0"), ">/color< r12 >color=#BF0000FF<");
     EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/roleDesc0"), "d12");
     EXPECT_EQ(TextAt("Canvas/RoleRevealPanel/main/Alliance"), "عضو مافیا");
     h.StepBy(0.7);
