@@ -8,7 +8,7 @@ void OnLynchedInfo(CSvLink&, const MessageLine& line) {
     LynchRecord r{line.Int(1), line.Item(2), line.Int(3), line.Item(4)};
     auto& ui = UI();
     ui.lynched = std::move(r);
-    ui.Call("HandleLynched");
+    ui.HandleLynched(ui.lynched);
 }
 
 std::string NullToEmpty(const std::string& text) {
@@ -48,9 +48,10 @@ void OnLastNightDeadInfo(CSvLink& link, const MessageLine& line) {
     }
     d.count = static_cast<int32_t>(d.id.size());
     ui.deathData = d;
+    ui.DeathData(ui.deathData);
     if (!link.isStoredMsg) {
         ui.deathReport = std::move(d);
-        ui.Call("DeathReport");
+        ui.DeathReport(ui.deathReport);
     }
 }
 
@@ -61,7 +62,7 @@ void OnDIED(CSvLink&, const MessageLine&) {
     ui.amIAlive = false;
     gm.amIAlive = false;
     chat.AddMessege("", "", "DIED");
-    ui.Call("OnOwnDeath");
+    ui.OnOwnDeath();
     gm.Drunk2Fx = false;
 }
 void OnHasDeathnote(CSvLink&, const MessageLine&) {
