@@ -54,6 +54,14 @@ void Trigger(const engine::Handle<engine::Animator>& animator, std::string_view 
         a->SetTrigger(std::string(trigger));
 }
 
+// A report cue: the trigger, and the object shown while its part of the report is up.
+void Cue(const engine::Handle<engine::Animator>& animator, std::string_view trigger, bool shown) {
+    if (auto* a = animator.Get()) {
+        a->gameObject().SetActive(shown);
+        a->SetTrigger(std::string(trigger));
+    }
+}
+
 // Sets a text; other players' wills, notes and names are shown as typed, never read as markup.
 void ShowPlain(const engine::Handle<engine::ui::Text>& text, std::string value) {
     if (auto* t = text.Get()) {
@@ -293,15 +301,15 @@ Routine CUIHandler::MorningReport(DeathRecord dead) {
     canIDeadUp = false;
     Show(stp_dr, true);
     co_await WaitSeconds{0.4};
-    Trigger(an_board2, "boardup");
+    Cue(an_board2, "boardup", true);
     co_await WaitSeconds{anm_board2};
     for (size_t i = 0; i < dead.id.size(); ++i)
         if (Seated(dead.id[i]))
             co_await ReportOne(dead, i);
     if (auto* camera = GameCameraAnimator::instance)
         camera->ChangeCameraState(camera->normalState);
-    Trigger(an_spotfade, "out");
-    Trigger(an_board2, "boarddown");
+    Cue(an_spotfade, "out", false);
+    Cue(an_board2, "boarddown", false);
     Show(stp_dr, false);
     if (gm)
         gm->isDeathReporting.fill(false);
@@ -318,7 +326,7 @@ Routine CUIHandler::ReportOne(const DeathRecord& dead, size_t i) {
     const int32_t role = i < dead.role.size() ? dead.role[i] : -1;
     if (const auto* focus = HouseFocus(currentDead))
         GameCameraAnimator::instance->ChangeCameraState(*focus);
-    Trigger(an_spotfade, "in");
+    Cue(an_spotfade, "in", true);
 
     const DeathLine line = ReportLine(name, killer, RoleLookup::Of(CRoleHandler::RoleHandler));
     if (auto* t = txt_dr_death.Get()) {
@@ -331,12 +339,12 @@ Routine CUIHandler::ReportOne(const DeathRecord& dead, size_t i) {
     ShowLabel(txt_dr_role,
               std::string(role == -2 ? "نقش " : "") + name + "، " + RoleLabelWill2(role) + " بود.");
 
-    Trigger(an_dr_death, "textcome");
+    Cue(an_dr_death, "textcome", true);
     co_await WaitSeconds{3};
-    Trigger(an_dr_death, "textgo");
+    Cue(an_dr_death, "textgo", false);
     co_await WaitSeconds{anm_dr_text};
 
-    Trigger(an_dr_deathnote, "textcome");
+    Cue(an_dr_deathnote, "textcome", true);
     if (hasNote) {
         co_await WaitSeconds{0.4};
         OpenEm(5);
@@ -347,28 +355,28 @@ Routine CUIHandler::ReportOne(const DeathRecord& dead, size_t i) {
         co_await WaitSeconds{anm_dr_text};
         co_await WaitSeconds{1};
     }
-    Trigger(an_dr_deathnote, "textgo");
+    Cue(an_dr_deathnote, "textgo", false);
     co_await WaitSeconds{anm_dr_text};
 
-    Trigger(an_dr_will, "textcome");
+    Cue(an_dr_will, "textcome", true);
     if (!hasWill) {
         co_await WaitSeconds{1};
-        Trigger(an_dr_will, "textgo");
+        Cue(an_dr_will, "textgo", false);
         co_await WaitSeconds{anm_dr_text};
-        Trigger(an_dr_role, "textcome");
+        Cue(an_dr_role, "textcome", true);
         co_await WaitSeconds{3.4};
-        Trigger(an_dr_role, "textgo");
+        Cue(an_dr_role, "textgo", false);
         co_await WaitSeconds{anm_dr_text};
     } else {
         co_await WaitSeconds{0.4};
         OpenEm(4);
         co_await WaitSeconds{3};
-        Trigger(an_dr_will, "textgo");
+        Cue(an_dr_will, "textgo", false);
         co_await WaitSeconds{anm_dr_text};
-        Trigger(an_dr_role, "textcome");
+        Cue(an_dr_role, "textcome", true);
         co_await WaitSeconds{5};
         CloseEm();
-        Trigger(an_dr_role, "textgo");
+        Cue(an_dr_role, "textgo", false);
         co_await WaitSeconds{anm_dr_text};
     }
     co_await WaitSeconds{0.6};

@@ -8,6 +8,7 @@
 #include "game/CGameManager.h"
 #include "game/CUIHandler.h"
 #include "game/ChatWidgets.h"
+#include "game/DeathScreens.h"
 #include "game/GameDispatch.h"
 #include "game/MatchManagers.h"
 #include "game/MatchScreens.h"
@@ -84,6 +85,8 @@ void BuildMatchScene(engine::Scene& scene) {
     auto& chatRect = AddRect(root, "Chat", {});
     chatRect.SetAnchors({0, 0}, {1, 1});
     GameObject& chatPanel = chatRect.gameObject();
+    // The will and note panels and the morning report, over the chat.
+    game::LoadDeathScreens(root, screen);
 
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});

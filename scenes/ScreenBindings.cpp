@@ -1,6 +1,7 @@
 #include "scenes/ScreenBindings.h"
 
 #include "game/ChatWidgets.h"
+#include "game/DeathScreens.h"
 #include "game/MatchScreens.h"
 #include "menu/AccountScreens.h"
 #include "menu/MenuShellWidgets.h"
@@ -54,6 +55,10 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& b) { menu::BindAddPhoneScreen(b, nullptr); }},
     ScreenBinding{menu::kAccountEntriesScreen,
                   [](engine::ui::LayoutBinder& b) { menu::BindAccountEntries(b, nullptr); }},
+    ScreenBinding{game::kDeathPanelsScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindDeathPanels(binder); }},
+    ScreenBinding{game::kDeathReportScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindDeathReport(binder); }},
 };
 
 } // namespace
