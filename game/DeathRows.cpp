@@ -1,4 +1,5 @@
 // The rows of the game link's table for deaths: one handler On<command> each.
+#include "engine/Log.h"
 #include "game/GameRowSupport.h"
 #include "game/GameRows.h"
 
@@ -29,7 +30,8 @@ void OnLastNightDeadInfo(CSvLink& link, const MessageLine& line) {
         int32_t c = -1;
         try {
             c = ClientOf(r.Int(0));
-        } catch (const LineError&) {
+        } catch (const LineError& error) {
+            engine::Log::Warning(std::string("LastNightDeadInfo: a dead player skipped: ") + error.what());
             continue;
         }
         const int32_t role = r.Int(1);

@@ -67,10 +67,10 @@ TEST_F(Deaths, MorningReportOfTwoWaitsForTheDepartedPhaseThenGoesPlayerByPlayer)
     UI().an_dr_DeadDeathNote = engine::Handle<engine::Animator>(&notePanel);
     auto& deathLine = Widget<engine::ui::Text>("deathLine");
     UI().txt_dr_death = engine::Handle<engine::ui::Text>(&deathLine);
-    Deliver({Line({"LastNightDeadInfo", Rec({"8", "12", "null", "<b>note</b>", "12_-3"}),
+    Deliver({Line({"LastNightDeadInfo", Rec({"8", "12", "null", "<b>note</b>", "-4_-3"}),
                    Rec({"9", "3", "null", "null", "-9"})})});
 
-    EXPECT_EQ(UI().strDeadReason[1], "توسط اعضای مافیا و حین محافظت کشته شد.");
+    EXPECT_EQ(UI().strDeadReason[1], "توسط از احساس گناه و حین محافظت کشته شد.");
     EXPECT_EQ(UI().strDeadReason[2], "-");
     EXPECT_FALSE(GM().isAlive[1]);
     EXPECT_FALSE(GM().isAlive[2]);
@@ -84,7 +84,7 @@ TEST_F(Deaths, MorningReportOfTwoWaitsForTheDepartedPhaseThenGoesPlayerByPlayer)
     Run(1.5); // 0.4, the board's clip, then the first death line
     EXPECT_FALSE(UI().canIDeadUp);
     EXPECT_EQ(UI().currentDead, 1);
-    EXPECT_EQ(deathLine.text(), "sara توسط اعضای مافیا و حین محافظت به قتل رسید.");
+    EXPECT_EQ(deathLine.text(), "sara توسط از احساس گناه و حین محافظت به قتل رسید.");
 
     // The first has a note: its panel opens with the note as typed, never as markup.
     Run(4);
@@ -175,8 +175,9 @@ TEST_F(Deaths, CloseEmClosesThePanelOfEachCode) {
         UI().isShowing = c.code;
         UI().CloseEm();
         EXPECT_EQ(UI().isShowing, 0);
-        if (animator)
+        if (animator) {
             EXPECT_EQ(Triggers(*animator), (std::vector<std::string>{c.closing}));
+        }
     }
     // CloseeEm closes the named panel and leaves the shown code.
     auto& will = PanelAnimator("will");
