@@ -3,6 +3,7 @@
 #include "engine/Handle.h"
 #include "engine/ui/ScreenLoad.h"
 #include "game/CUIHandler.h"
+#include "game/MatchScreens.h"
 
 #include <utility>
 
@@ -18,17 +19,12 @@ using engine::ui::Text;
 
 namespace {
 
-// The triggers the match's code sets are recorded on an animator of the object's own.
 Animator* AnimatorOn(GameObject* object) {
-    if (!object)
-        return nullptr;
-    if (auto* existing = object->GetComponent<Animator>())
-        return existing;
-    return &object->AddComponent<Animator>(engine::AnimatorGraph{});
+    return AddAnimator(object);
 }
 
 Animator* AnimatorOn(Text* text) {
-    return text ? AnimatorOn(&text->gameObject()) : nullptr;
+    return text ? AddAnimator(&text->gameObject()) : nullptr;
 }
 
 template <typename T>
