@@ -386,6 +386,8 @@ Routine CGameManager::NightBegun(int32_t previous) {
     if (auto* ui = CUIHandler::UIHandler) {
         ui->target = -1;
         ui->HandleChecks("PHASE_NIGHT");
+        // A departed phase without a report must not let the next report skip its wait.
+        ui->canIDeadUp = false;
     }
     if (amIAlive && previous == kPhaseJudgement)
         Trigger(billboard, "billdown");

@@ -719,13 +719,7 @@ void CUIHandler::ShowTheFuckingNames(int32_t close) {
 
 void CUIHandler::CloseEm() {
     CloseTutorial();
-    if (isShowing == 10) {
-        SetShown(obj_NatoRoles, false);
-        if (auto* animator = an_NatoRoles.Get())
-            animator->SetTrigger("out");
-    }
-    if (isShowing == 6)
-        SetShown(obj_mafList, false);
+    ClosePanel(isShowing);
     isShowing = 0;
 }
 

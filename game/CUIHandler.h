@@ -201,6 +201,26 @@ public:
     LynchRecord lynched;
     DeathRecord deathData;
     DeathRecord deathReport;
+    std::array<std::string, kMaxPlayers> strDeadReason;
+    int32_t currentDead = 0;
+    // The own will and death note as last sent, and the fields they are typed in.
+    std::string strMyWill, strMyDN;
+    engine::Handle<engine::ui::InputField> theWill, theDeathNote;
+    engine::Handle<engine::Animator> an_MyWill, an_MyDeathNote, an_DeadWill, an_dr_DeadWill,
+        an_dr_DeadDeathNote;
+    engine::Handle<engine::Animator> an_RoleGuide, an_MafiAss;
+    engine::Handle<engine::ui::Text> deadWill, deadName, deadRole, deadReason;
+    engine::Handle<engine::ui::Text> dr_will, dr_name, dr_role, deadDeathNote;
+    engine::Handle<engine::GameObject> obj_DIED, obj_willButton;
+    // The morning report: its board, its four lines, the backdrop and the spotlight, with clip lengths.
+    engine::Handle<engine::Animator> an_board2, an_dr_death, an_dr_deathnote, an_dr_will, an_dr_role,
+        an_spotfade;
+    engine::Handle<engine::ui::Text> txt_dr_death, txt_dr_deathnote, txt_dr_will, txt_dr_role;
+    engine::Handle<engine::GameObject> stp_dr;
+    float anm_board2 = 0.5f;
+    float anm_dr_text = 0.4f;
+    float anm_wdn = 0.4f;
+    bool isDeathReportRunning = false;
 
     // ---- Profile and end of the match ----
     net::ProfileInfo profile;
@@ -244,6 +264,19 @@ public:
                     const std::array<std::string, kMaxPlayers>& names);
     void ShowTheFuckingNames(int32_t close);
     void CloseEm();
+    // ---- Deaths, wills and death notes ----
+    std::string reason(std::string_view killer) const;
+    void DeathData(const DeathRecord& dead);
+    void HandleLynched(const LynchRecord& dead);
+    void OnOwnDeath();
+    void WhatIsDeadMayNeverDie();
+    void OpenEm(int32_t code);
+    // Closes the named panel and leaves `isShowing` as it is.
+    void CloseeEm(int32_t code);
+    void ShowDeadWill(int32_t client);
+    void CopyWill();
+    // Plays the morning report of the night's dead, house by house, once the departed phase begins.
+    void DeathReport(const DeathRecord& dead);
     void Judge(int32_t vote);
     // The start overlays: the starting panel's log and the dead players' view.
     void ShowStartOverlays(bool shown);
@@ -298,6 +331,10 @@ private:
     engine::Routine WaitingTimeOut();
     void SetupNatoRoleList(const std::string& playerName);
     void ShowRoleButtons(int32_t role);
+    void ClosePanel(int32_t code);
+    engine::Routine MorningReport(DeathRecord dead);
+    engine::Routine ReportOne(const DeathRecord& dead, size_t i);
+    void MarkDead(int32_t client, int32_t role, const std::string& cause);
     void ShowRoleOn(engine::ui::Text* title, engine::ui::Text* desc, const RoleItem& item);
     C_GamePlayerListItem* RowOfPlayer(int32_t playerId);
     void ShowMarks(const std::vector<int32_t>& ids, const std::vector<int32_t>& ons,

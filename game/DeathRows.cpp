@@ -1,4 +1,5 @@
 // The rows of the game link's table for deaths: one handler On<command> each.
+#include "engine/Log.h"
 #include "game/GameRowSupport.h"
 #include "game/GameRows.h"
 
@@ -8,7 +9,7 @@ void OnLynchedInfo(CSvLink&, const MessageLine& line) {
     LynchRecord r{line.Int(1), line.Item(2), line.Int(3), line.Item(4)};
     auto& ui = UI();
     ui.lynched = std::move(r);
-    ui.Call("HandleLynched");
+    ui.HandleLynched(ui.lynched);
 }
 
 std::string NullToEmpty(const std::string& text) {
@@ -29,7 +30,8 @@ void OnLastNightDeadInfo(CSvLink& link, const MessageLine& line) {
         int32_t c = -1;
         try {
             c = ClientOf(r.Int(0));
-        } catch (const LineError&) {
+        } catch (const LineError& error) {
+            engine::Log::Warning(std::string("LastNightDeadInfo: a dead player skipped: ") + error.what());
             continue;
         }
         const int32_t role = r.Int(1);
@@ -48,9 +50,10 @@ void OnLastNightDeadInfo(CSvLink& link, const MessageLine& line) {
     }
     d.count = static_cast<int32_t>(d.id.size());
     ui.deathData = d;
+    ui.DeathData(ui.deathData);
     if (!link.isStoredMsg) {
         ui.deathReport = std::move(d);
-        ui.Call("DeathReport");
+        ui.DeathReport(ui.deathReport);
     }
 }
 
@@ -61,7 +64,7 @@ void OnDIED(CSvLink&, const MessageLine&) {
     ui.amIAlive = false;
     gm.amIAlive = false;
     chat.AddMessege("", "", "DIED");
-    ui.Call("OnOwnDeath");
+    ui.OnOwnDeath();
     gm.Drunk2Fx = false;
 }
 void OnHasDeathnote(CSvLink&, const MessageLine&) {

@@ -16,8 +16,6 @@ using engine::ui::InputField;
 using engine::ui::LayoutBinder;
 using engine::ui::Text;
 
-namespace {
-
 // The triggers the match's code sets are recorded on an animator of the panel's own.
 Animator* AddAnimator(GameObject* object) {
     if (!object)
@@ -26,6 +24,8 @@ Animator* AddAnimator(GameObject* object) {
         return existing;
     return &object->AddComponent<Animator>(engine::AnimatorGraph{});
 }
+
+namespace {
 
 template <typename T>
 Handle<T> H(T* p) {

@@ -126,6 +126,8 @@ struct MatchBoards {
     engine::ui::Button* d_no = nullptr;
 };
 
+// The object's animator, added when it has none; nullptr for no object.
+engine::Animator* AddAnimator(engine::GameObject* object);
 MatchPlayerList BindMatchPlayerList(engine::ui::LayoutBinder& binder);
 MatchGuess BindMatchGuess(engine::ui::LayoutBinder& binder);
 MatchBoards BindMatchBoards(engine::ui::LayoutBinder& binder);

@@ -9,6 +9,7 @@
 #include "game/CTheEndHandler.h"
 #include "game/CUIHandler.h"
 #include "game/ChatWidgets.h"
+#include "game/DeathScreens.h"
 #include "game/EndPanel.h"
 #include "game/EndWidgets.h"
 #include "game/GameDispatch.h"
@@ -89,6 +90,9 @@ void BuildMatchScene(engine::Scene& scene) {
     GameObject& chatPanel = chatRect.gameObject();
     if (GameObject* bars = root.Find("MatchTopBar"))
         chatPanel.SetSiblingIndex(bars->siblingIndex() + 1);
+
+    // The will and note panels and the morning report, over the chat.
+    game::LoadDeathScreens(root, screen);
 
     // The end of the match, over the chat.
     auto& endRect = AddRect(root, "End", {});

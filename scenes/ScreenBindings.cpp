@@ -1,6 +1,7 @@
 #include "scenes/ScreenBindings.h"
 
 #include "game/ChatWidgets.h"
+#include "game/DeathScreens.h"
 #include "game/EndWidgets.h"
 #include "game/MatchScreens.h"
 #include "menu/AccountScreens.h"
@@ -69,6 +70,10 @@ constexpr std::array kBindings = {
     ScreenBinding{menu::kReconnectScreen,
                   [](engine::ui::LayoutBinder& binder) { menu::BindReconnect(binder); }},
     ScreenBinding{game::kEndScreen, [](engine::ui::LayoutBinder& binder) { game::BindEnd(binder); }},
+    ScreenBinding{game::kDeathPanelsScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindDeathPanels(binder); }},
+    ScreenBinding{game::kDeathReportScreen,
+                  [](engine::ui::LayoutBinder& binder) { game::BindDeathReport(binder); }},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "desktop/lib/OffscreenTarget.h"
 #include "desktop/lib/Screenshot.h"
 #include "desktop/lib/ScriptRunner.h"
+#include "desktop/lib/SdlClipboard.h"
 #include "desktop/lib/SdlSubsystems.h"
 #include "desktop/lib/SdlUrlHandler.h"
 #include "desktop/lib/TextHooks.h"
@@ -44,6 +45,7 @@ DesktopHost::DesktopHost(Options options) : m_options(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
     engine::Application::SetUrlHandler(nullptr);
+    engine::Clipboard::SetBackend(nullptr);
     TextHooks::Remove();
     m_renderer.reset();
     m_fonts.reset();
@@ -150,6 +152,7 @@ Result<void> DesktopHost::Start() {
         engine::Log::Info("DesktopHost: drawing with the " + m_window->rendererName() + " renderer");
         m_window->FitRendererToWindow();
         engine::Application::SetUrlHandler(std::make_unique<SdlUrlHandler>());
+        engine::Clipboard::SetBackend(std::make_unique<SdlClipboard>());
     } else if (!m_options.screenshot.empty() || !m_options.script.empty()) {
         auto offscreen = OffscreenTarget::Create(width, height);
         if (!offscreen)

@@ -205,7 +205,8 @@ TEST_F(GameDispatchRules, MorningReportSkipsAPlayerWithoutASeat) {
     EXPECT_EQ(d.deathnote, (std::vector<std::string>{"", "note"}));
     EXPECT_EQ(GM().roles[1], 20);
     EXPECT_EQ(UI().strDeadDN[0], "note");
-    EXPECT_EQ(UI().lastCall, "DeathReport");
+    EXPECT_EQ(UI().strDeadReason[0], "-");
+    EXPECT_TRUE(UI().isDeathReportRunning);
     EXPECT_TRUE(ReportedCommands().empty());
 }
 
