@@ -41,6 +41,7 @@ void OnLastInfo(CSvLink&, const MessageLine& line) {
         p.vip.push_back(IntOrZero(r, 6));
         p.isWinner.push_back(IntOrZero(r, 7));
     }
+    UI().usernames = p.user;
     UI().endPlayers = std::move(p);
 }
 void OnEndData(CSvLink&, const MessageLine& line) {

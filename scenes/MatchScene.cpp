@@ -11,6 +11,7 @@
 #include "game/GameDispatch.h"
 #include "game/MatchManagers.h"
 #include "game/MatchScreens.h"
+#include "game/OptionsScreens.h"
 #include "net/CSvLink.h"
 #include "scenes/MatchRowTarget.h"
 #include "scenes/MatchSceneSeams.h"
@@ -84,6 +85,10 @@ void BuildMatchScene(engine::Scene& scene) {
     auto& chatRect = AddRect(root, "Chat", {});
     chatRect.SetAnchors({0, 0}, {1, 1});
     GameObject& chatPanel = chatRect.gameObject();
+
+    // The options around other players, over the chat.
+    game::LoadOptionsScreens(root, screen, *managers.GetComponent<game::CChatManager>());
+    game::LoadReportBox(root, false);
 
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});

@@ -3,6 +3,7 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
+#include "game/OptionsScreens.h"
 #include "menu/AccountScreens.h"
 #include "menu/CAddPhoneNumberPanel.h"
 #include "menu/CMenuUIHandle.h"
@@ -40,6 +41,8 @@ void BuildMenuScene(engine::Scene& scene) {
     connecting.SetColor(kCloudColour);
     // The header, the waiting indicator and the boards, above the menu's screens.
     const auto shellWidgets = menu::LoadMenuShell(root);
+    // The profile's report dialog, sending on the menu link.
+    game::LoadReportBox(root, true);
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});
     lost.SetColor(kPanelColour);

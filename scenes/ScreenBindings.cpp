@@ -2,6 +2,7 @@
 
 #include "game/ChatWidgets.h"
 #include "game/MatchScreens.h"
+#include "game/OptionsScreens.h"
 #include "menu/AccountScreens.h"
 #include "menu/MenuShellWidgets.h"
 #include "scenes/LoadingWidgets.h"
@@ -54,6 +55,16 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& b) { menu::BindAddPhoneScreen(b, nullptr); }},
     ScreenBinding{menu::kAccountEntriesScreen,
                   [](engine::ui::LayoutBinder& b) { menu::BindAccountEntries(b, nullptr); }},
+    ScreenBinding{game::kMatchOptionsScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindPlayerOptions(b, nullptr); }},
+    ScreenBinding{game::kMatchProfileScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindProfilePanel(b, nullptr); }},
+    ScreenBinding{game::kMatchReportMsgScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindReportMessage(b, nullptr); }},
+    ScreenBinding{game::kMatchReportBoxScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindReportBox(b, nullptr); }},
+    ScreenBinding{game::kMenuReportBoxScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindReportBox(b, nullptr); }},
 };
 
 } // namespace
