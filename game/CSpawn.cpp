@@ -140,6 +140,8 @@ void CSpawn::CorrectAnimationIDs() {
 void CSpawn::BlackOut(std::string mode) {
     for (const TransitionRow& row : kTransitions)
         if (row.mode == mode) {
+            m_lastTransition = std::move(mode);
+            ++m_transitionsStarted;
             StartRoutine((this->*row.run)());
             return;
         }

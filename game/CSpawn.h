@@ -53,6 +53,9 @@ public:
     void Spawn3(int32_t count);
     // Starts the transition's routine; an unknown mode does nothing.
     void BlackOut(std::string mode);
+    // The mode of the last transition started, and how many have started in this scene.
+    const std::string& LastTransition() const { return m_lastTransition; }
+    int32_t TransitionsStarted() const { return m_transitionsStarted; }
     void DayToNight();
     void NightToDay();
     void CorrectAnimationIDs();
@@ -84,6 +87,9 @@ private:
     // The player at a client index while seated; nullptr otherwise.
     Player* Seated(int32_t client);
     PlayerSlot* SlotOf(int32_t client);
+
+    std::string m_lastTransition;
+    int32_t m_transitionsStarted = 0;
 };
 
 } // namespace morvik::game

@@ -86,6 +86,10 @@ struct MatchPhaseFixture : ::testing::Test {
     game::CGameManager& GM() { return *game::CGameManager::GameManager; }
     game::CUIHandler& UI() { return *game::CUIHandler::UIHandler; }
     game::CSpawn& Spawn() { return *game::CSpawn::CSPAWN; }
+    // The village transition started since `before` transitions had started; empty when none.
+    std::string TransitionSince(int32_t before) {
+        return Spawn().TransitionsStarted() > before ? Spawn().LastTransition() : std::string();
+    }
 };
 
 } // namespace morvik::test
