@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "game/CChatManager.h"
 #include "game/CSpawn.h"
 #include "game/CSponserHandler.h"
 #include "game/CUIHandler.h"
@@ -30,6 +31,11 @@ CSpawn* Spawner() {
 void BlackOut(std::string_view mode) {
     if (auto* spawn = Spawner())
         spawn->BlackOut(std::string(mode));
+}
+
+void ChatDown() {
+    if (auto* chat = CChatManager::ChatManager)
+        chat->ChatDown();
 }
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
@@ -160,6 +166,9 @@ void CGameManager::Start() {
     PlayMusic(MatchClip::Lobby, true);
     if (ui && engine::Prefs::GetString("st_music") != "on")
         ui->ToggleMusic();
+    // The chat mutes the music while a voice message plays.
+    if (auto* chat = CChatManager::ChatManager)
+        chat->musicPlayer = MusicPlayer;
 }
 
 void CGameManager::OnDestroy() {
@@ -233,8 +242,11 @@ void CGameManager::HandlePhase(int32_t phase, bool mode) {
 Routine CGameManager::PhaseRun(int32_t phase, bool mode) {
     const int32_t previous = currentPhase;
     previousPhase = previous;
-    if (mode)
+    if (mode) {
+        if (auto* chat = CChatManager::ChatManager)
+            chat->NewPhase();
         currentPhase = phase;
+    }
     if (const auto* row = FindPhaseRow(phase)) {
         if (auto step = mode ? row->begun : row->changing)
             co_await (this->*step)(previous);
@@ -311,8 +323,11 @@ Routine CGameManager::TalkChanging(int32_t previous) {
     if (previous != kPhaseDeparted) {
         if (isJailed)
             OpenBars();
-        if (previous != kPhaseRoleReveal)
+        if (previous != kPhaseRoleReveal) {
             BlackOut("DAY");
+            if (previous == kPhaseNight)
+                ChatDown();
+        }
     }
 }
 
@@ -346,6 +361,7 @@ void CGameManager::ShowFirstTimeTips() {
 
 Routine CGameManager::NightChanging(int32_t) {
     ResetNightMarker();
+    ChatDown();
     auto* ui = CUIHandler::UIHandler;
     if (ui) {
         ui->ResetNightTarget2();
@@ -393,6 +409,7 @@ Routine CGameManager::DefenceChanging(int32_t) {
 Routine CGameManager::DefenceBegun(int32_t) {
     ResetNightMarker();
     PlayMusic(MatchClip::Defence);
+    ChatDown();
     if (auto* ui = CUIHandler::UIHandler) {
         ui->DeactivateAllChecks();
         ui->DeactivateAllVotes();
@@ -415,6 +432,7 @@ Routine CGameManager::JudgementBegun(int32_t) {
 }
 
 Routine CGameManager::LastWordChanging(int32_t) {
+    ChatDown();
     SetShown(judgeRes, false);
     co_await WaitSeconds{1};
     BlackOut("LASTWORD");
@@ -443,6 +461,7 @@ Routine CGameManager::DepartedBegun(int32_t) {
     if (ui)
         ui->ShowTheFuckingNames(1);
     PlayMusic(MatchClip::End);
+    ChatDown();
     if (ui)
         ui->canIDeadUp = true;
     co_return;

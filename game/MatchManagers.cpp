@@ -5,6 +5,7 @@
 #include "game/CGameManager.h"
 #include "game/CInGameRoleGuideUIHandler.h"
 #include "game/CMapManager.h"
+#include "game/CRoleHandler.h"
 #include "game/CSpawn.h"
 #include "game/CSponserHandler.h"
 #include "game/CTheEndHandler.h"
@@ -13,6 +14,8 @@
 namespace morvik::game {
 
 void AddMatchManagers(engine::GameObject& managers) {
+    // First: the screen's role names and reveal read it from their first frame.
+    managers.AddComponent<CRoleHandler>();
     managers.AddComponent<CGameManager>();
     managers.AddComponent<CUIHandler>();
     managers.AddComponent<CSpawn>();

@@ -3,6 +3,7 @@
 // village's transitions and show the judgement's verdict, on the injected clock.
 
 #include "engine/Prefs.h"
+#include "game/CChatManager.h"
 #include "tests/scenes/MatchPhaseFixture.h"
 
 namespace morvik::test {
@@ -112,7 +113,7 @@ TEST_F(MatchPhases, TalkAfterTheRoleRevealAfterNightAndAfterTheDeparted) {
     // After the role reveal: names filled, the reveal closed, the cloud opens; no day transition.
     Send({Line({"PhaseChanged", "2", "5"})});
     Wait(0.5);
-    Spawn().lastBlackOut.clear();
+    int32_t started = Spawn().TransitionsStarted();
     Send({Line({"PhaseChanging", "3", "1"})});
     EXPECT_TRUE(GM().isStarted);
     EXPECT_TRUE(UI().areNamesShown);
@@ -124,17 +125,18 @@ TEST_F(MatchPhases, TalkAfterTheRoleRevealAfterNightAndAfterTheDeparted) {
     EXPECT_EQ(Triggered(cloud, "cloudgo"), 1u);
     EXPECT_FALSE(Shown("Canvas/RoleRevealPanel"));
     Send({Line({"PhaseChanged", "3", "30"})});
-    EXPECT_EQ(Spawn().lastBlackOut, "");
+    EXPECT_EQ(TransitionSince(started), "");
     EXPECT_EQ(Playing(GM().MusicPlayer), "") << "no day music right after the reveal";
 
     // After night: the day transition and the day music; the jail bars open.
     Send({Line({"PhaseChanging", "4", "1"})});
     Wait(0.8);
-    EXPECT_EQ(Spawn().lastBlackOut, "NIGHT");
+    EXPECT_EQ(TransitionSince(started), "NIGHT");
+    started = Spawn().TransitionsStarted();
     Send({Line({"PhaseChanged", "4", "30"}), "Jailed"});
     EXPECT_TRUE(Shown("Canvas/MatchEffects/obj_jails"));
     Send({Line({"PhaseChanging", "3", "1"})});
-    EXPECT_EQ(Spawn().lastBlackOut, "DAY");
+    EXPECT_EQ(TransitionSince(started), "DAY");
     EXPECT_FALSE(GM().isJailed);
     EXPECT_FALSE(Shown("Canvas/MatchEffects/obj_jails"));
     Send({Line({"PhaseChanged", "3", "30"})});
@@ -146,9 +148,9 @@ TEST_F(MatchPhases, TalkAfterTheRoleRevealAfterNightAndAfterTheDeparted) {
     EXPECT_TRUE(UI().canIDeadUp);
     EXPECT_FALSE(UI().areNamesShown);
     Send({"Jailed"});
-    Spawn().lastBlackOut.clear();
+    started = Spawn().TransitionsStarted();
     Send({Line({"PhaseChanging", "3", "1"}), Line({"PhaseChanged", "3", "30"})});
-    EXPECT_EQ(Spawn().lastBlackOut, "");
+    EXPECT_EQ(TransitionSince(started), "");
     EXPECT_TRUE(GM().isJailed) << "the departed phase left the bars alone";
     EXPECT_EQ(Playing(GM().MusicPlayer), "day");
 }
@@ -171,10 +173,10 @@ TEST_F(MatchPhases, TheJudgementResultShowsTheCountsThenTheVerdictThenLowersTheB
         SCOPED_TRACE(c.innocent + ":" + c.guilty);
         Send({Line({"BringForJudgment", "7"}), Line({"PhaseChanged", "7", "10"})});
         EXPECT_TRUE(Shown("Canvas/JudgementPanel/obj_Billboard/judgeObjects"));
-        Spawn().lastBlackOut.clear();
+        const int32_t started = Spawn().TransitionsStarted();
         const size_t lowered = Triggered(billboard, "billdown");
         Send({Line({"JudgmentResult", c.innocent, c.guilty})});
-        EXPECT_EQ(Spawn().lastBlackOut, c.walksHome ? "UNJUDGE" : "");
+        EXPECT_EQ(TransitionSince(started), c.walksHome ? "UNJUDGE" : "");
         EXPECT_EQ(Playing(GM().MusicPlayer), c.walksHome ? "acquittal" : "judgement");
         EXPECT_TRUE(Shown("Canvas/JudgementPanel/judgeStats"));
         EXPECT_EQ(TextAt("Canvas/JudgementPanel/judgeStats/Innos"), c.innocent);
@@ -316,6 +318,48 @@ TEST_F(MatchPhases, EffectCuesDrawTheirOverlays) {
     Send({"CurseFX"});
     EXPECT_EQ(Triggered(h.Get("Canvas/MatchEffects"), "curse"), 1u);
     EXPECT_EQ(Playing(GM().FxPlayer), "ghost");
+}
+
+TEST_F(MatchPhases,
+       NightDefenceLastWordTheDepartedAndTheMorningLowerTheChatAndABegunPhaseCountsVoicesAfresh) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;
+        std::string line;
+        bool lowers;
+        bool begins;
+    };
+    const Case cases[] = {
+        {"night changing", {}, Line({"PhaseChanging", "4", "1"}), true, false},
+        {"defence begun", {}, Line({"PhaseChanged", "6", "20"}), true, true},
+        {"last word changing", {}, Line({"PhaseChanging", "8", "1"}), true, false},
+        {"the departed begun", {}, Line({"PhaseChanged", "12", "5"}), true, true},
+        {"talk after night",
+         {Line({"PhaseChanged", "4", "30"})},
+         Line({"PhaseChanging", "3", "1"}),
+         true,
+         false},
+        {"talk after voting",
+         {Line({"PhaseChanged", "5", "30"})},
+         Line({"PhaseChanging", "3", "1"}),
+         false,
+         false},
+        {"voting begun", {}, Line({"PhaseChanged", "5", "20"}), false, true},
+    };
+    Join();
+    auto& chat = *game::CChatManager::ChatManager;
+    EXPECT_EQ(chat.musicPlayer.Get(), GM().MusicPlayer.Get()) << "the chat mutes the match music";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.before.empty())
+            Send(c.before);
+        if (!chat.isExpandedNow)
+            chat.ExpandToggle();
+        chat.voicesThisPhase = 2;
+        Send({c.line});
+        EXPECT_EQ(chat.isExpandedNow, !c.lowers);
+        EXPECT_EQ(chat.voicesThisPhase, c.begins ? 0 : 2);
+    }
 }
 
 } // namespace
