@@ -71,6 +71,12 @@ int32_t ServerIdOf(int32_t index) {
     return gm ? gm->GetServerID(index) : -1;
 }
 
+// myID is this player's server id; the lists are by client index.
+int32_t LocalIndex(int32_t myID) {
+    auto* gm = CGameManager::GameManager;
+    return gm ? gm->GetClientID(myID) : -1;
+}
+
 // The menu saves the logged-in user name under this key.
 constexpr std::string_view kSavedUserNameKey = "username";
 constexpr std::string_view kMutedBefore = "پیام های ";
@@ -94,7 +100,7 @@ CUIHandler::ProfileBars CUIHandler::ProfileBarFills(int32_t won, int32_t lost, i
 // ---- Options box ----
 
 bool CUIHandler::OpenPlayerOptions(int32_t i) {
-    if (i < 0 || i >= playerCount || static_cast<size_t>(i) >= kMaxPlayers || i == myID)
+    if (i < 0 || i >= playerCount || static_cast<size_t>(i) >= kMaxPlayers || i == LocalIndex(myID))
         return false;
     Show(obj_playerOptions, true);
     Trigger(an_playerOptions, "1");
@@ -330,7 +336,7 @@ void CUIHandler::CloseMessageReport() {
 // ---- End list options ----
 
 void CUIHandler::OpenUserOptions(int32_t row) {
-    if (row < 0 || row == myID || static_cast<size_t>(row) >= usernames.size())
+    if (row < 0 || row == LocalIndex(myID) || static_cast<size_t>(row) >= usernames.size())
         return;
     endPanelCode = kEndOptionsPanel;
     targetuser = row;
