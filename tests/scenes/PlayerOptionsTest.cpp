@@ -10,34 +10,18 @@
 #include "game/CChatManager.h"
 #include "game/C_ReportMSG.h"
 #include "game/ReportBox.h"
-#include "tests/scenes/MatchPhaseFixture.h"
+#include "tests/scenes/MatchSentFixture.h"
 
 #include <cmath>
 
 namespace morvik::test {
 namespace {
 
-std::string Seat(std::string id, std::string name) {
-    return net::JoinRecord({std::move(id), std::move(name), "1", "1", "1", "1"});
-}
-
-struct PlayerOptions : MatchPhaseFixture {
-    std::vector<std::string> Sent() {
-        std::vector<std::string> lines;
-        for (auto& line : peer->Lines(connection))
-            if (line.rfind("Ping", 0) != 0 && line.rfind("Connect2Game", 0) != 0 &&
-                line.rfind("SetUserID", 0) != 0)
-                lines.push_back(line);
-        return lines;
-    }
-    std::vector<std::string> SentAtLeast(size_t n) {
-        h.RunUntil([&] { return Sent().size() >= n; }, std::chrono::seconds(5));
-        return Sent();
-    }
+struct PlayerOptions : MatchSentFixture {
     // Three seats; this player is "sara", client index 1.
     void Seat3() {
         Join();
-        Send({Line({"InfoList", Seat("7", "ali"), Seat("8", "sara"), Seat("9", "reza")}),
+        Send({Line({"InfoList", SeatRecord("7", "ali"), SeatRecord("8", "sara"), SeatRecord("9", "reza")}),
               Line({"YourID", "8"})});
     }
     game::CChatManager& Chat() { return *game::CChatManager::ChatManager; }
