@@ -129,18 +129,6 @@ void LoadOptionsScreens(GameObject& canvas, CUIHandler& ui, CChatManager& chat) 
         return None{};
     });
     chat.sendWhisper = [&ui](const std::string& text, bool isText) { ui.SendWhisper(text, isText); };
-    for (const auto& row : ui.playerListItems) {
-        auto* name = row.name.Get();
-        if (!name)
-            continue;
-        // The row's name opens that player's options.
-        auto& object = name->gameObject();
-        auto* button = object.GetComponent<Button>();
-        if (!button)
-            button = &object.AddComponent<Button>();
-        const int32_t index = row.id;
-        button->onClick.AddListener(ui, [&ui, index] { ui.OpenPlayerOptions(index); });
-    }
     // Every panel starts closed.
     for (auto* panel : {ui.obj_playerOptions.Get(), chat.obj_whisper.Get(), ui.obj_Profile.Get(),
                         ui.obj_pReportBox.Get(), ui.obj_ReportMSG.Get()})

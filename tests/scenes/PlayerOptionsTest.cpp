@@ -57,13 +57,6 @@ TEST_F(PlayerOptions, TheBoxRefusesOwnNegativeAndUnseatedIndicesAndShowsTheChose
     }
     EXPECT_EQ(TextAt("Canvas/PlayerOptions/obj_playerOptions/txt_pO_name"), "reza");
     EXPECT_FLOAT_EQ(MuteGrey(), game::CUIHandler::kUnmutedGrey);
-
-    // The row's name opens the box too.
-    UI().ClosePlayerOptions();
-    auto* name = UI().playerListItems[0].name.Get();
-    ASSERT_NE(name, nullptr);
-    name->gameObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
-    EXPECT_EQ(UI().id_pOptions, 0);
 }
 
 TEST_F(PlayerOptions, AWhisperGoesToTheChosenPlayersServerIdAndTheBarCloses) {
