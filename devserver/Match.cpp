@@ -24,7 +24,7 @@ constexpr int32_t kAnimations = 4; // idle animations numbered 0 to 3
 
 } // namespace
 
-const std::array<Match::Command, 17> Match::kCommands = {{
+const std::array<Match::Command, 21> Match::kCommands = {{
     {"SetName", &Match::SetName},
     {"SetNightTarget", &Match::SetNightTarget},
     {"SetSecondNightTarget", &Match::SetSecondNightTarget},
@@ -42,6 +42,10 @@ const std::array<Match::Command, 17> Match::kCommands = {{
     {"SetUserID", &Match::Accepted},
     {"DCME", &Match::Accepted},
     {"ClientErrorReport", &Match::Accepted},
+    {"Report", &Match::LogReport},
+    {"ReportWithID", &Match::LogReport},
+    {"ReportByClientID", &Match::LogReport},
+    {"ReportMsg", &Match::LogReport},
 }};
 
 Match::Match(std::string gameId, const MatchSettings& settings, boost::asio::any_io_executor executor,

@@ -89,7 +89,7 @@ private:
         std::string_view name;
         Action action;
     };
-    static const std::array<Command, 17> kCommands;
+    static const std::array<Command, 21> kCommands;
 
     // All below run with m_mutex held. Match.cpp: seats and delivery.
     void Deliver(Human& human, std::string line);
@@ -143,6 +143,8 @@ private:
     std::string SetDeathNote(Seat& seat, const net::MessageLine& line);
     std::string StartWithBots(Seat& seat, const net::MessageLine& line);
     std::string Accepted(Seat& seat, const net::MessageLine& line);
+    // A report goes to the server's log with its sender, for the moderators.
+    std::string LogReport(Seat& seat, const net::MessageLine& line);
     void CastVote(size_t voter, size_t target);
     void CastNightTarget(size_t seat, size_t target);
     std::optional<size_t> TargetSeat(const net::MessageLine& line, size_t item) const;

@@ -1,6 +1,7 @@
 #include <utility> // before Asio: Boost 1.74's awaitable.hpp uses std::exchange without it
 
 #include "devserver/Match.h"
+#include "devserver/ServerLog.h"
 
 #include "platform/Utf.h"
 
@@ -175,6 +176,14 @@ std::string Match::StartWithBots(Seat&, const net::MessageLine&) {
 }
 
 std::string Match::Accepted(Seat&, const net::MessageLine&) {
+    return {};
+}
+
+std::string Match::LogReport(Seat& seat, const net::MessageLine& line) {
+    const auto& items = line.items();
+    const std::vector<std::string> fields(items.begin() + 1, items.end());
+    m_log.Write("game: match " + m_gameId + ": report by user " + to_string(seat.userId) + ": " +
+                ServerLog::LineText(net::Join(line.command(), fields)));
     return {};
 }
 

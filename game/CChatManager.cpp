@@ -3,9 +3,11 @@
 #include "engine/Log.h"
 #include "engine/Microphone.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/C_ReportMSG.h"
 #include "game/C_VoiceMessage.h"
 #include "game/ChatLineFormat.h"
 #include "game/ChatTextFilter.h"
@@ -81,14 +83,26 @@ void CChatManager::Unmute(std::string_view name) {
     std::erase(muted_players, name);
 }
 
-void CChatManager::ShowLine(const std::string& shown, const std::string& userID, engine::ui::RowPool& pool) {
+void CChatManager::ShowLine(const std::string& shown, const std::string& userID, engine::ui::RowPool& pool,
+                            const std::string& text) {
     engine::GameObject* row = pool.Append();
     if (!row)
         return;
     if (!userID.empty())
         row->SetName(userID);
-    if (auto* text = row->GetComponent<engine::ui::Text>())
-        text->SetText(shown);
+    if (auto* label = row->GetComponent<engine::ui::Text>())
+        label->SetText(shown);
+    // The line's report button: the row's name is the sender's user id.
+    auto* report = row->GetComponent<C_ReportMSG>();
+    if (!report)
+        report = &row->AddComponent<C_ReportMSG>();
+    report->msg1text = text;
+    report->id = engine::Handle<engine::GameObject>(*row);
+    auto* buttonObject = row->Find(kReportButton);
+    if (auto* button = buttonObject ? buttonObject->GetComponent<engine::ui::Button>() : nullptr) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(*report, [report] { report->Report(); });
+    }
 }
 
 void CChatManager::ScrollToEndUnlessReading(bool wasScrolling) {
@@ -112,10 +126,10 @@ void CChatManager::AddMessege(std::string text, std::string sender, std::string 
     if (auto emoji = EmojiOf(mode, text)) {
         const bool nameShown = mode != "WHISPER" && lastSender == sender;
         if (!nameShown)
-            ShowLine(EmojiNameLine(mode, sender), userID, obj_Chat);
-        ShowLine(EmojiLine(*emoji), userID, obj_EmojChat);
+            ShowLine(EmojiNameLine(mode, sender), userID, obj_Chat, text);
+        ShowLine(EmojiLine(*emoji), userID, obj_EmojChat, text);
     } else {
-        ShowLine(BuildChatLine(mode, text, sender), userID, obj_Chat);
+        ShowLine(BuildChatLine(mode, text, sender), userID, obj_Chat, text);
     }
     lastSender = sender;
     ScrollToEndUnlessReading(wasScrolling);

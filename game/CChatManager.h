@@ -70,6 +70,8 @@ public:
     static constexpr int32_t kMaxVoiceSeconds = 120;
     static constexpr int kVoiceFrequency = 44100;
     static constexpr double kVoiceHelpSeconds = 2;
+    // A chat line's report button, when its row has one.
+    static constexpr std::string_view kReportButton = "butt_reportMSG";
 
     // ---- Scene references (game/ChatWidgets binds them) ----
     engine::Handle<engine::GameObject> tr_chats;
@@ -182,7 +184,9 @@ protected:
 private:
     net::CSvLink* Link() const;
     void Trigger(engine::Handle<engine::Animator>& animator, std::string_view trigger);
-    void ShowLine(const std::string& shown, const std::string& userID, engine::ui::RowPool& pool);
+    // `text` is the line as it came, what a report of the line sends.
+    void ShowLine(const std::string& shown, const std::string& userID, engine::ui::RowPool& pool,
+                  const std::string& text);
     void ScrollToEndUnlessReading(bool wasScrolling);
     void SendText(const std::string& text, bool isText);
     void OnVoiceSent();

@@ -309,6 +309,75 @@ public:
     void Waiting(bool on);
     void SetUpRoleGuide();
 
+    // ---- Player options, profile, reports and whispers (CUIHandlerOptions.cpp) ----
+    static constexpr float kMutedGrey = 0.67f;
+    static constexpr float kUnmutedGrey = 0.87f;
+    static constexpr double kProfileBarSeconds = 0.4;
+    // The end screen's panel codes of its friend and report options.
+    static constexpr int32_t kEndOptionsPanel = 8;
+    static constexpr int32_t kEndReportPanel = 9;
+    engine::Handle<engine::GameObject> obj_playerOptions;
+    engine::Handle<engine::Animator> an_playerOptions;
+    // The chosen player's client index; -1 while the box is closed (0 is a real index).
+    int32_t id_pOptions = -1;
+    engine::Handle<engine::ui::Text> txt_pO_name;
+    engine::Handle<engine::ui::Image> btn_Mute;
+    engine::Handle<engine::ui::InputField> inp_POreason;
+    engine::Handle<engine::ui::Text> txt_whiperee;
+    std::vector<int32_t> muted_players; // client indices
+    engine::Handle<engine::GameObject> obj_Profile;
+    engine::Handle<engine::Animator> anm_Profile;
+    engine::Handle<engine::ui::Text> txt_pUserName, txt_pTrohpies, txt_pFriendButt, txt_pEkip;
+    engine::Handle<engine::ui::Image> img_pLogo, img_pSkin, img_pHouse, img_pWon, img_pLost, img_pDrew;
+    engine::Handle<engine::ui::Button> butt_pAddFriend, butt_pReport, butt_pRep;
+    engine::Handle<engine::GameObject> obj_pVIP;
+    engine::Handle<engine::ui::InputField> inp_pRepReason;
+    engine::Handle<engine::GameObject> obj_pReportBox; // the profile's reason box
+    engine::Handle<engine::GameObject> obj_ReportMSG;
+    engine::Handle<engine::Animator> anm_ReportMSG;
+    std::string reportMSG, reportMSGID, myUserID;
+    engine::Handle<engine::GameObject> obj_endOptions;
+    engine::Handle<engine::Animator> anm_end;
+    int32_t targetuser = -1;
+    int32_t endPanelCode = -1;
+    std::vector<std::string> usernames; // user name by end-list row
+    engine::Handle<engine::ui::InputField> inp_rep;
+
+    // The won and lost bars' fills `t` seconds into their animation; both 0 when there are no games.
+    struct ProfileBars {
+        float won = 0;
+        float lost = 0;
+        bool operator==(const ProfileBars&) const = default;
+    };
+    static ProfileBars ProfileBarFills(int32_t won, int32_t lost, int32_t drew, double t);
+
+    // False for the local player, negative indices and indices from playerCount up.
+    bool OpenPlayerOptions(int32_t i);
+    void ClosePlayerOptions();
+    void StartWhisper();
+    void SendWhisper(const std::string& text, bool isText);
+    void StopWhisper();
+    void POMute();
+    void StartPOReport();
+    void SendPOReport();
+    void SetUpProfile(const net::ProfileInfo& info);
+    void OpenReportBox();
+    void ReportBoxBack();
+    void CloseProfile();
+    void Report(const std::string& userName);
+    void ReportWithID(int32_t id);
+    void AddfriendWithID(int32_t id);
+    void Unfriend(int32_t id);
+    void ReportThisMessage(const std::string& text, const std::string& senderId);
+    void SendReportMSG();
+    void CloseMessageReport();
+    // The end list's rows: user names come from the end data; options for a row without one stay shut.
+    void OpenUserOptions(int32_t row);
+    void SendFriendRequest();
+    void OpenReport();
+    void SendReport();
+    void CloseEndOptions();
+
     static bool IsDeathNoteHolder(int32_t role);
     bool IsWaitingShown() const;
     std::vector<std::string> ShownRoles() const;
@@ -341,6 +410,9 @@ private:
                    void (C_GamePlayerListItem::*toggle)(bool), engine::Animator* marker,
                    NightMarker* village);
 
+    engine::Routine ProfileBarsRoutine(int32_t won, int32_t lost, int32_t drew, uint64_t generation);
+    void SetMuteGrey(bool muted);
+    uint64_t m_profileGeneration = 0;
     engine::RoutineHandle m_board{};
     engine::RoutineHandle m_waitingTimeOut{};
 

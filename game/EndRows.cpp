@@ -40,6 +40,7 @@ void OnLastInfo(CSvLink&, const MessageLine& line) {
         p.isWinner.push_back(IntOrZero(r, 7));
     }
     auto& ui = UI();
+    ui.usernames = p.user;
     ui.endPlayers = std::move(p);
     End().SetPlayerLog2(ui.endPlayers);
 }

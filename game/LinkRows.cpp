@@ -18,10 +18,7 @@ void OnServerNotify(CSvLink&, const MessageLine& line) {
     UI().Board00Down(line.Item(1));
 }
 void OnProfileInfo(CSvLink&, const MessageLine& line) {
-    auto p = net::ReadProfileInfo(line);
-    auto& ui = UI();
-    ui.profile = std::move(p);
-    ui.Call("SetUpProfile");
+    UI().SetUpProfile(net::ReadProfileInfo(line));
 }
 void OnProfileJson(CSvLink&, const MessageLine& line) {
     UI().profileJson = line.Item(1);

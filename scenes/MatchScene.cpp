@@ -15,6 +15,7 @@
 #include "game/GameDispatch.h"
 #include "game/MatchManagers.h"
 #include "game/MatchScreens.h"
+#include "game/OptionsScreens.h"
 #include "net/CSvLink.h"
 #include "scenes/MatchRowTarget.h"
 #include "scenes/MatchSceneSeams.h"
@@ -97,6 +98,10 @@ void BuildMatchScene(engine::Scene& scene) {
     // The end of the match, over the chat.
     auto& endRect = AddRect(root, "End", {});
     endRect.SetAnchors({0, 0}, {1, 1});
+
+    // The options around other players, over the chat.
+    game::LoadOptionsScreens(root, screen, *managers.GetComponent<game::CChatManager>());
+    game::LoadReportBox(root, false);
 
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});

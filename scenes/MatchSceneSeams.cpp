@@ -76,6 +76,8 @@ void MatchSceneSeams::BackToMenu() {
 void MatchSceneSeams::SetMyUserID(std::string_view id) {
     if (auto* text = myUserID.Get())
         text->SetText(std::string(id));
+    if (auto* screen = game::CUIHandler::UIHandler)
+        screen->myUserID = std::string(id);
 }
 
 void MatchSceneSeams::OnOffChecks(const std::vector<int32_t>& id, const std::vector<int32_t>& isOn) {

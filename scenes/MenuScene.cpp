@@ -5,6 +5,7 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
+#include "game/OptionsScreens.h"
 #include "menu/AccountScreens.h"
 #include "menu/CAddPhoneNumberPanel.h"
 #include "menu/CFind_PlaygroundHandler.h"
@@ -109,6 +110,8 @@ void BuildMenuScene(engine::Scene& scene) {
     screens.AddObject("an_scoreboard", shellWidgets.Header);
     if (shellWidgets.Header)
         shellWidgets.Header->SetActive(false);
+    // The profile's report dialog, sending on the menu link.
+    game::LoadReportBox(root, true);
     // Drawn last: the panel covers everything else.
     auto& lost = AddImage(root, "obj_LostConnection", {900, 500});
     lost.SetColor(kPanelColour);

@@ -4,6 +4,7 @@
 #include "game/DeathScreens.h"
 #include "game/EndWidgets.h"
 #include "game/MatchScreens.h"
+#include "game/OptionsScreens.h"
 #include "menu/AccountScreens.h"
 #include "menu/EnergyWidgets.h"
 #include "menu/FindingWidgets.h"
@@ -74,6 +75,16 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& binder) { game::BindDeathPanels(binder); }},
     ScreenBinding{game::kDeathReportScreen,
                   [](engine::ui::LayoutBinder& binder) { game::BindDeathReport(binder); }},
+    ScreenBinding{game::kMatchOptionsScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindPlayerOptions(b, nullptr); }},
+    ScreenBinding{game::kMatchProfileScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindProfilePanel(b, nullptr); }},
+    ScreenBinding{game::kMatchReportMsgScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindReportMessage(b, nullptr); }},
+    ScreenBinding{game::kMatchReportBoxScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindReportBox(b, nullptr); }},
+    ScreenBinding{game::kMenuReportBoxScreen,
+                  [](engine::ui::LayoutBinder& b) { game::BindReportBox(b, nullptr); }},
 };
 
 } // namespace

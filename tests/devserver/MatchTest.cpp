@@ -381,3 +381,48 @@ TEST_F(MatchTest, BadLinesAreRefusedAndLoggedAndTheMatchGoesOnForTheOthers) {
 
 } // namespace
 } // namespace morvik::devserver::test
+
+namespace morvik::devserver::test {
+namespace {
+
+TEST_F(MatchTest, AWhisperReachesOnlyItsTargetAndReportsAreLogged) {
+    MatchSettings settings = TestSpeed();
+    settings.seats = 3;
+    settings.SetSeconds(Phase::kName, 2000); // everyone is alive and it is not night
+    Start(4, settings);
+    std::vector<std::unique_ptr<TestWsClient>> clients;
+    std::vector<std::string> ids;
+    for (const char* name : {"Sara", "Reza"})
+        ASSERT_TRUE(server->Accounts().Create(name, "pw"));
+    for (const char* name : {"Dara", "Sara", "Reza"}) {
+        auto account = server->Accounts().FindByName(name);
+        ASSERT_TRUE(account);
+        clients.push_back(Enter("g", std::to_string(account->id)));
+    }
+    for (auto& client : clients) {
+        const auto lines = client->ReceiveThrough("YourID");
+        ASSERT_FALSE(lines.empty());
+        ids.push_back(ItemsOf(lines.back()).at(1));
+    }
+    for (auto& client : clients)
+        ASSERT_FALSE(ReceiveThroughLine(*client, Join("PhaseChanged", {"1", "2000"})).empty());
+
+    clients[0]->Send(Join("Whisper", {ids[1], "سلام"}));
+    clients[0]->Send(Join("Msg", {"after"}));
+    const auto target = clients[1]->ReceiveThrough("MSG");
+    const auto other = clients[2]->ReceiveThrough("MSG");
+    auto whispers = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return net::CommandOf(l) == "NewWhisper"; });
+    };
+    EXPECT_EQ(whispers(target), 1);
+    EXPECT_EQ(whispers(other), 0);
+
+    clients[0]->Send(Join("ReportByClientID", {ids[2], "rude"}));
+    clients[0]->Send("Ping");
+    EXPECT_FALSE(clients[0]->ReceiveThrough("Pong").empty());
+    EXPECT_TRUE(log.Has("report by user " + userId + ": ReportByClientID|" + ids[2] + "|rude"));
+}
+
+} // namespace
+} // namespace morvik::devserver::test

@@ -9,6 +9,7 @@
 #include "game/CRole2Handler.h"
 #include "game/NightMarker.h"
 #include "tests/scenes/MatchPhaseFixture.h"
+#include "tests/scenes/MatchSentFixture.h"
 #include "tests/support/UiDriver.h"
 #include <nlohmann/json.hpp>
 
@@ -24,27 +25,9 @@ size_t Triggered(engine::GameObject& object, std::string_view trigger) {
     return n;
 }
 
-std::string Seat(std::string id, std::string name) {
-    return net::JoinRecord({std::move(id), std::move(name), "1", "1", "1", "1"});
-}
-
-struct MatchActions : MatchPhaseFixture {
-    // The commands the link sent after the join, keep-alive left out.
-    std::vector<std::string> Sent() {
-        std::vector<std::string> lines;
-        for (auto& line : peer->Lines(connection))
-            if (line.rfind("Ping", 0) != 0 && line.rfind("Connect2Game", 0) != 0 &&
-                line.rfind("SetUserID", 0) != 0)
-                lines.push_back(line);
-        return lines;
-    }
-    // Waits until the peer has `n` commands, then returns them.
-    std::vector<std::string> SentAtLeast(size_t n) {
-        h.RunUntil([&] { return Sent().size() >= n; }, std::chrono::seconds(5));
-        return Sent();
-    }
+struct MatchActions : MatchSentFixture {
     void Seat3() {
-        Send({Line({"InfoList", Seat("7", "ali"), Seat("8", "sara"), Seat("9", "reza")}),
+        Send({Line({"InfoList", SeatRecord("7", "ali"), SeatRecord("8", "sara"), SeatRecord("9", "reza")}),
               Line({"YourID", "8"})});
     }
     std::string Row(int i, std::string_view rest) {
