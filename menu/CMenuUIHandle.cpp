@@ -6,6 +6,7 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "menu/MatchHandOff.h"
 #include "menu/MenuScreens.h"
 #include "menu/MenuSingleton.h"
 #include "menu/StartMenuHandler.h"
@@ -329,6 +330,9 @@ engine::Routine CMenuUIHandle::CustomCountDown(int64_t sec, engine::Handle<engin
 }
 
 void CMenuUIHandle::OnPlay01Button() {
+    // A running match of the player takes the button: it rejoins instead of a new search.
+    if (auto* handOff = MatchHandOff::instance; handOff && handOff->OnPlay01Button())
+        return;
     auto* l = link.Get();
     if (!l)
         return;

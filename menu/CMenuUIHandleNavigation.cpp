@@ -4,8 +4,10 @@
 #include "engine/Time.h"
 #include "menu/CFind_PlaygroundHandler.h"
 #include "menu/CMenuUIHandle.h"
+#include "menu/FindingScreen.h"
 #include "menu/MenuScreens.h"
 #include "menu/PlayPartyHandler.h"
+#include "menu/StartMenuHandler.h"
 #include "net/CMenuSvLink.h"
 
 #include <array>
@@ -176,6 +178,28 @@ engine::Routine CMenuUIHandle::RunAction(NavAction action) {
     case NavAction::FindingBack:
         co_await FindingBackStep();
         break;
+    case NavAction::StartLogin:
+        OpenStartForm("login");
+        break;
+    case NavAction::StartRegister:
+        OpenStartForm("register");
+        break;
+    case NavAction::StartScreen:
+        if (auto* forms = anm_Start.Get())
+            forms->Close();
+        SetStartShown(true);
+        if (auto* start = StartMenuHandler::instance)
+            start->Navigate("A_2");
+        break;
+    case NavAction::FinishRegisterOpen:
+        OpenFinishRegister(1);
+        break;
+    case NavAction::FinishRegisterClose:
+        OpenFinishRegister(0);
+        break;
+    case NavAction::AccountEntries:
+        ShowAccountEntries();
+        break;
     }
 }
 
@@ -248,7 +272,11 @@ engine::Routine CMenuUIHandle::PlayBackStep() {
 }
 
 engine::Routine CMenuUIHandle::FindingStep() {
+    // The hand-off waits on the finding screen's flag: a search completed at once still shows it first.
+    auto* finding = FindingScreen::instance;
     isFindingAnimationPlaying = true;
+    if (finding)
+        finding->isFindingAnimationPlaying = true;
     if (isInClanRoom) {
         CameraTrigger("find");
         CloseScreen("anm_Clans");
@@ -266,6 +294,10 @@ engine::Routine CMenuUIHandle::FindingStep() {
         co_await engine::WaitSeconds{52 * kFixedStep};
     }
     OpenScreen("an_FindV2");
+    if (finding = FindingScreen::instance; finding) {
+        finding->Open();
+        finding->isFindingAnimationPlaying = false;
+    }
     isFindingAnimationPlaying = false;
 }
 
@@ -279,8 +311,11 @@ engine::Routine CMenuUIHandle::FindingBackStep() {
         co_return;
     }
     SendRequest("CancelFinding");
+    if (auto* finding = FindingScreen::instance)
+        finding->Close();
+    // The avatars go back to the pool for the next search.
     if (auto* playground = CFind_PlaygroundHandler::instance)
-        playground->players.clear();
+        playground->VanishAll();
     co_await engine::WaitSeconds{2 * kFindOutClipSeconds};
     CameraTrigger("unfind");
     co_await FrameTimes(kCameraFrames);

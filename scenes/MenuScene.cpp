@@ -127,6 +127,9 @@ void BuildMenuScene(engine::Scene& scene) {
     // The account screens, above the main buttons and below the other screens and the shell's boards.
     menu::LoadAccountScreens(root, 3, *shell, *shellObject.GetComponent<menu::StartMenuHandler>(),
                              *shellObject.GetComponent<menu::CAddPhoneNumberPanel>(), buttons.anm_Butts);
+    // The shell's "start" is the account start screen: hidden until the first-run login step opens it.
+    screens.AddObject("start", shell->startScreen.Get());
+    screens.Close("start");
     // The camera's and the walkthrough's animators, which the navigation triggers.
     shell->anm_cam = Handle<engine::Animator>(scene.CreateObject("anm_cam").AddComponent<engine::Animator>(
         Parameters({"find", "unfind", "clan", "unclan", "lottery", "unlottery"}, {"isfind"})));
