@@ -86,7 +86,9 @@ struct PlayRoad : ::testing::Test {
         ASSERT_EQ(find.size(), 1u);
         EXPECT_EQ(Items(find[0]).at(1), "Simple") << "the chosen mode's key";
         EXPECT_TRUE(morvik::test::IsShown(*h, std::string(kFinding) + "/Playground"));
-        EXPECT_FALSE(menu::CFind_PlaygroundHandler::instance->existingPlayers.empty());
+        EXPECT_TRUE(h->RunUntil([] {
+            return !menu::CFind_PlaygroundHandler::instance->existingPlayers.empty();
+        })) << "the bots walk the playground";
         EXPECT_EQ(server->MenuProtocol().Searching(), 1u);
     }
 };
