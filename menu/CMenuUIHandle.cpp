@@ -249,6 +249,9 @@ void CMenuUIHandle::Boot() {
         return;
     }
     hasEverLogged = true;
+    // A saved account needs no start screen.
+    if (auto* s = screens.Get(); s && s->Has("start"))
+        s->Close("start");
     net::IpPort::username = username;
     txt_myUsername = username;
     if (net::IpPort::isOutDated)

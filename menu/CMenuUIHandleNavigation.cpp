@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "menu/CAddPhoneNumberPanel.h"
 #include "menu/CFind_PlaygroundHandler.h"
 #include "menu/CMenuUIHandle.h"
 #include "menu/FindingScreen.h"
@@ -293,11 +294,13 @@ engine::Routine CMenuUIHandle::FindingStep() {
         CloseScreen("play");
         co_await engine::WaitSeconds{52 * kFixedStep};
     }
-    OpenScreen("an_FindV2");
+    // Opened before the shell's record shows it, so an unopened screen starts with an empty chat.
     if (finding = FindingScreen::instance; finding) {
         finding->Open();
         finding->isFindingAnimationPlaying = false;
     }
+    OpenScreen("an_FindV2");
+    HideAccountEntriesForSearch();
     isFindingAnimationPlaying = false;
 }
 
@@ -323,9 +326,32 @@ engine::Routine CMenuUIHandle::FindingBackStep() {
     co_await engine::WaitSeconds{0.3};
     OpenScreen("an_scoreboard");
     OpenScreen("anm_Butts");
+    RestoreAccountEntries();
     isLobby = false;
     menuPhase = "main";
     previousPhase.clear();
+}
+
+void CMenuUIHandle::HideAccountEntriesForSearch() {
+    if (!m_hiddenForSearch.empty())
+        return;
+    std::vector<engine::Handle<engine::GameObject>> entries = {guestEntry, accountEntries};
+    if (auto* panel = CAddPhoneNumberPanel::instance) {
+        entries.push_back(panel->rewardButton);
+        entries.push_back(panel->settingButton);
+    }
+    for (const auto& entry : entries)
+        if (auto* object = entry.Get()) {
+            m_hiddenForSearch.emplace_back(entry, object->activeSelf());
+            object->SetActive(false);
+        }
+}
+
+void CMenuUIHandle::RestoreAccountEntries() {
+    for (const auto& [entry, wasShown] : m_hiddenForSearch)
+        if (auto* object = entry.Get())
+            object->SetActive(wasShown);
+    m_hiddenForSearch.clear();
 }
 
 void CMenuUIHandle::OpenScreen(std::string_view name) {

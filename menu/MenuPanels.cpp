@@ -38,7 +38,6 @@ const std::vector<EmptyPanel>& EmptyPanels() {
         {"lottery", "lottery", {}},
         {"anm_Clans", "clan", {"clanlist", "clancreate", "clansearch"}},
         {"play", "play", {"play02", "lobby", "lobby_addFriend", "playinvited", "finding"}},
-        {"an_FindV2", "finding", {}, "findingback"},
         {"anm_Choose", "choose", {}, kCloseItself},
     };
     return panels;
