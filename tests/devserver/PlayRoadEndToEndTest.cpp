@@ -11,7 +11,7 @@
 #include "menu/MenuDispatch.h"
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
-#include "tests/devserver/TestServer.h"
+#include "tests/devserver/ProgramMenuFixture.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ProgramEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -28,19 +28,10 @@ using menu::MenuReceived;
 constexpr std::string_view kPlayButton = "Canvas/MenuButtons/anm_Butts/cg/play";
 constexpr std::string_view kFinding = "Canvas/FindingScreen";
 
-struct PlayRoad : ::testing::Test {
-    morvik::test::TempDir dir;
-    std::unique_ptr<DevServer> server;
-    std::unique_ptr<morvik::test::Harness> h;
-
+struct PlayRoad : ProgramMenuFixture {
     void SetUp() override {
-        morvik::test::ProgramEnvironment::SetUp(dir);
-        auto options = QuietOptions();
-        // Only the player's own vote ends this search.
-        options.findDelay = 60s;
-        server = StartServer(options);
+        ProgramMenuFixture::SetUp();
         ASSERT_TRUE(server);
-        morvik::test::ProgramEnvironment::UseServer(server->BaseUrl());
         engine::Prefs::SetString("username", "ali");
         ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
         h = std::make_unique<morvik::test::Harness>();
@@ -48,14 +39,6 @@ struct PlayRoad : ::testing::Test {
         engine::SceneManager::LoadScene(0);
         ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::GameModes) > 0; }, 20s));
         ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, kPlayButton); }, 10s));
-    }
-    void TearDown() override {
-        h.reset();
-        morvik::test::ProgramEnvironment::TearDown();
-    }
-    static uint64_t Handled(MenuReceived command) {
-        auto* table = menu::MenuDispatch::instance;
-        return table ? table->HandledCount(command) : 0;
     }
     ConnectionLog::Lines Sent(std::string_view command) {
         return server->Menu().Log(server->Menu().Connections().front())->With(command);
