@@ -125,8 +125,11 @@ void CMenuUIHandle::SetStartShown(bool shown) {
 }
 
 void CMenuUIHandle::ShowAccountEntries() {
+    // They are the settings screen's entries: shown with it where the shell has one.
+    const auto* s = screens.Get();
+    const bool settingsShown = !s || !s->Has("settings") || s->IsOpen("settings");
     if (auto* root = accountEntries.Get())
-        root->SetActive(isLoggedIn);
+        root->SetActive(isLoggedIn && settingsShown);
     const std::pair<const H<engine::GameObject>*, bool> entries[] = {
         {&setEmailEntry, obj_setEmail},
         {&changeUsernameEntry, obj_changeUsername},

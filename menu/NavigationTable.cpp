@@ -42,7 +42,7 @@ std::vector<NavigationRow> MakeTable() {
         {"settings",
          {Close(kButtons), Open("settings"), Do(A::SettingsMusic), Do(A::AccountEntries)},
          "settings"},
-        {"settings_back", {Close("settings"), Open(kButtons)}, "main"},
+        {"settings_back", {Close("settings"), Open(kButtons), Do(A::AccountEntries)}, "main"},
         {"reward_back", {Close("reward"), Open(kButtons)}, "main"},
         {"guide_back", {Close("an_guide2"), Open(kButtons)}, "main"},
         {"reward", {Close(kButtons), Open("reward")}, "reward"},

@@ -130,6 +130,13 @@ void BuildMenuScene(engine::Scene& scene) {
     // The shell's "start" is the account start screen. It stays active here so its animators start
     // with it; the login step hides it when an account is saved.
     screens.AddObject("start", shell->startScreen.Get());
+    // The account entries belong to the settings screen: drawn just above it.
+    if (auto* entries = shell->accountEntries.Get())
+        for (size_t i = 0; i < root.childCount(); ++i)
+            if (root.GetChild(i)->name() == "settings") {
+                entries->SetSiblingIndex(i);
+                break;
+            }
     // The camera's and the walkthrough's animators, which the navigation triggers.
     shell->anm_cam = Handle<engine::Animator>(scene.CreateObject("anm_cam").AddComponent<engine::Animator>(
         Parameters({"find", "unfind", "clan", "unclan", "lottery", "unlottery"}, {"isfind"})));
