@@ -6,6 +6,7 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "menu/MatchHandOff.h"
 #include "menu/MenuScreens.h"
 #include "menu/MenuSingleton.h"
 #include "menu/StartMenuHandler.h"
@@ -248,6 +249,9 @@ void CMenuUIHandle::Boot() {
         return;
     }
     hasEverLogged = true;
+    // A saved account needs no start screen.
+    if (auto* s = screens.Get(); s && s->Has("start"))
+        s->Close("start");
     net::IpPort::username = username;
     txt_myUsername = username;
     if (net::IpPort::isOutDated)
@@ -329,6 +333,9 @@ engine::Routine CMenuUIHandle::CustomCountDown(int64_t sec, engine::Handle<engin
 }
 
 void CMenuUIHandle::OnPlay01Button() {
+    // A running match of the player takes the button: it rejoins instead of a new search.
+    if (auto* handOff = MatchHandOff::instance; handOff && handOff->OnPlay01Button())
+        return;
     auto* l = link.Get();
     if (!l)
         return;

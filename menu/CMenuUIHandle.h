@@ -391,6 +391,10 @@ private:
     engine::Routine PlayBackStep();
     engine::Routine FindingStep();
     engine::Routine FindingBackStep();
+    // The account entries over the main screen hide while the search screen shows, and come back as
+    // they were.
+    void HideAccountEntriesForSearch();
+    void RestoreAccountEntries();
     void OpenScreen(std::string_view name);
     void CloseScreen(std::string_view name);
     void ExtraScreen(std::string_view name, int page);
@@ -410,6 +414,7 @@ private:
     engine::Routine AdCoolDown(int64_t end);
     int32_t m_runningNavigations = 0;
     bool m_backBlocked = false;
+    std::vector<std::pair<engine::Handle<engine::GameObject>, bool>> m_hiddenForSearch;
 };
 
 } // namespace morvik::menu

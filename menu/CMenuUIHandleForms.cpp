@@ -5,6 +5,7 @@
 #include "menu/CMenuUIHandle.h"
 #include "menu/FormChecks.h"
 #include "menu/FormFields.h"
+#include "menu/MenuScreens.h"
 #include "menu/SavedLogin.h"
 #include "menu/StartMenuHandler.h"
 #include "net/CMenuSvLink.h"
@@ -109,17 +110,26 @@ void CMenuUIHandle::OpenStartForm(std::string_view name) {
 
 void CMenuUIHandle::SetStartShown(bool shown) {
     obj_start = shown;
-    if (auto* start = startScreen.Get())
+    // Through the shell's screens where they hold these, so their record of what is open stays true.
+    auto* s = screens.Get();
+    if (s && s->Has("start"))
+        shown ? s->Open("start") : s->Close("start");
+    else if (auto* start = startScreen.Get())
         start->SetActive(shown);
-    if (shown)
+    if (s && s->Has("anm_Butts"))
+        shown ? s->Close("anm_Butts") : s->Open("anm_Butts");
+    else if (shown)
         Close(formsMainButtons);
     else
         Open(formsMainButtons);
 }
 
 void CMenuUIHandle::ShowAccountEntries() {
+    // They are the settings screen's entries: shown with it where the shell has one.
+    const auto* s = screens.Get();
+    const bool settingsShown = !s || !s->Has("settings") || s->IsOpen("settings");
     if (auto* root = accountEntries.Get())
-        root->SetActive(isLoggedIn);
+        root->SetActive(isLoggedIn && settingsShown);
     const std::pair<const H<engine::GameObject>*, bool> entries[] = {
         {&setEmailEntry, obj_setEmail},
         {&changeUsernameEntry, obj_changeUsername},

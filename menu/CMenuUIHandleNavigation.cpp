@@ -2,10 +2,13 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "menu/CAddPhoneNumberPanel.h"
 #include "menu/CFind_PlaygroundHandler.h"
 #include "menu/CMenuUIHandle.h"
+#include "menu/FindingScreen.h"
 #include "menu/MenuScreens.h"
 #include "menu/PlayPartyHandler.h"
+#include "menu/StartMenuHandler.h"
 #include "net/CMenuSvLink.h"
 
 #include <array>
@@ -176,6 +179,28 @@ engine::Routine CMenuUIHandle::RunAction(NavAction action) {
     case NavAction::FindingBack:
         co_await FindingBackStep();
         break;
+    case NavAction::StartLogin:
+        OpenStartForm("login");
+        break;
+    case NavAction::StartRegister:
+        OpenStartForm("register");
+        break;
+    case NavAction::StartScreen:
+        if (auto* forms = anm_Start.Get())
+            forms->Close();
+        SetStartShown(true);
+        if (auto* start = StartMenuHandler::instance)
+            start->Navigate("A_2");
+        break;
+    case NavAction::FinishRegisterOpen:
+        OpenFinishRegister(1);
+        break;
+    case NavAction::FinishRegisterClose:
+        OpenFinishRegister(0);
+        break;
+    case NavAction::AccountEntries:
+        ShowAccountEntries();
+        break;
     }
 }
 
@@ -248,7 +273,11 @@ engine::Routine CMenuUIHandle::PlayBackStep() {
 }
 
 engine::Routine CMenuUIHandle::FindingStep() {
+    // The hand-off waits on the finding screen's flag: a search completed at once still shows it first.
+    auto* finding = FindingScreen::instance;
     isFindingAnimationPlaying = true;
+    if (finding)
+        finding->isFindingAnimationPlaying = true;
     if (isInClanRoom) {
         CameraTrigger("find");
         CloseScreen("anm_Clans");
@@ -265,7 +294,13 @@ engine::Routine CMenuUIHandle::FindingStep() {
         CloseScreen("play");
         co_await engine::WaitSeconds{52 * kFixedStep};
     }
+    // Opened before the shell's record shows it, so an unopened screen starts with an empty chat.
+    if (finding = FindingScreen::instance; finding) {
+        finding->Open();
+        finding->isFindingAnimationPlaying = false;
+    }
     OpenScreen("an_FindV2");
+    HideAccountEntriesForSearch();
     isFindingAnimationPlaying = false;
 }
 
@@ -279,8 +314,11 @@ engine::Routine CMenuUIHandle::FindingBackStep() {
         co_return;
     }
     SendRequest("CancelFinding");
+    if (auto* finding = FindingScreen::instance)
+        finding->Close();
+    // The avatars go back to the pool for the next search.
     if (auto* playground = CFind_PlaygroundHandler::instance)
-        playground->players.clear();
+        playground->VanishAll();
     co_await engine::WaitSeconds{2 * kFindOutClipSeconds};
     CameraTrigger("unfind");
     co_await FrameTimes(kCameraFrames);
@@ -288,9 +326,32 @@ engine::Routine CMenuUIHandle::FindingBackStep() {
     co_await engine::WaitSeconds{0.3};
     OpenScreen("an_scoreboard");
     OpenScreen("anm_Butts");
+    RestoreAccountEntries();
     isLobby = false;
     menuPhase = "main";
     previousPhase.clear();
+}
+
+void CMenuUIHandle::HideAccountEntriesForSearch() {
+    if (!m_hiddenForSearch.empty())
+        return;
+    std::vector<engine::Handle<engine::GameObject>> entries = {guestEntry, accountEntries};
+    if (auto* panel = CAddPhoneNumberPanel::instance) {
+        entries.push_back(panel->rewardButton);
+        entries.push_back(panel->settingButton);
+    }
+    for (const auto& entry : entries)
+        if (auto* object = entry.Get()) {
+            m_hiddenForSearch.emplace_back(entry, object->activeSelf());
+            object->SetActive(false);
+        }
+}
+
+void CMenuUIHandle::RestoreAccountEntries() {
+    for (const auto& [entry, wasShown] : m_hiddenForSearch)
+        if (auto* object = entry.Get())
+            object->SetActive(wasShown);
+    m_hiddenForSearch.clear();
 }
 
 void CMenuUIHandle::OpenScreen(std::string_view name) {

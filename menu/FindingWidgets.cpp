@@ -6,6 +6,7 @@
 #include "menu/CFind_Player.h"
 #include "menu/CFind_PlaygroundHandler.h"
 #include "menu/CFind_TargetImage.h"
+#include "menu/CMenuUIHandle.h"
 #include "menu/FindingScreen.h"
 #include "menu/LobbyChat.h"
 #include "menu/MatchHandOff.h"
@@ -63,6 +64,7 @@ FindingWidgets BindFinding(engine::ui::LayoutBinder& binder) {
     w.b_sendChat = binder.Bind<engine::ui::Button>("b_sendChat");
     w.b_lobbyButton = binder.Bind<engine::ui::Button>("b_lobbyButton");
     w.txt_lobbyButton = binder.Bind<Text>("b_lobbyButton/txt_lobbyButton");
+    w.b_back = binder.Bind<engine::ui::Button>("b_back");
     w.playground = binder.Bind<engine::ui::RectTransform>("Playground");
     w.me = BindAvatar(binder, "Playground/me");
     for (size_t i = 0; i < w.players.size(); ++i)
@@ -86,6 +88,11 @@ void FindingWidgets::ApplyTo(FindingScreen& finding, LobbyChat& chat, CFind_Play
         finding.img_lobbyButton = Handle<Image>(b_lobbyButton->gameObject().GetComponent<Image>());
         b_lobbyButton->onClick.AddListener(finding, [&finding] { finding.OnLobbyButton(); });
     }
+    if (b_back)
+        b_back->onClick.AddListener(finding, [] {
+            if (auto* shell = CMenuUIHandle::MenuUIHandle)
+                shell->OnButtons("findingback");
+        });
     chat.txt_lobbyChat = Handle<Text>(txt_lobbyChat);
     chat.if_lobbyChat = Handle<engine::ui::InputField>(if_lobbyChat);
     if (b_sendChat)

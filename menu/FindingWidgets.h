@@ -51,6 +51,8 @@ struct FindingWidgets {
     engine::ui::Button* b_sendChat = nullptr;
     engine::ui::Button* b_lobbyButton = nullptr;
     engine::ui::Text* txt_lobbyButton = nullptr;
+    // Asks to cancel the search.
+    engine::ui::Button* b_back = nullptr;
     engine::ui::RectTransform* playground = nullptr;
     AvatarWidgets me;
     std::array<AvatarWidgets, kAvatars> players{};

@@ -38,9 +38,6 @@ const std::vector<EmptyPanel>& EmptyPanels() {
         {"lottery", "lottery", {}},
         {"anm_Clans", "clan", {"clanlist", "clancreate", "clansearch"}},
         {"play", "play", {"play02", "lobby", "lobby_addFriend", "playinvited", "finding"}},
-        {"an_FindV2", "finding", {}, "findingback"},
-        {"start", "start", {"login", "register", "repass_back", "freg"}},
-        {"freg", "freg", {}},
         {"anm_Choose", "choose", {}, kCloseItself},
     };
     return panels;

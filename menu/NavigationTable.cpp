@@ -39,8 +39,10 @@ constexpr std::string_view kButtons = "anm_Butts";
 std::vector<NavigationRow> MakeTable() {
     using A = NavAction;
     return {
-        {"settings", {Close(kButtons), Open("settings"), Do(A::SettingsMusic)}, "settings"},
-        {"settings_back", {Close("settings"), Open(kButtons)}, "main"},
+        {"settings",
+         {Close(kButtons), Open("settings"), Do(A::SettingsMusic), Do(A::AccountEntries)},
+         "settings"},
+        {"settings_back", {Close("settings"), Open(kButtons), Do(A::AccountEntries)}, "main"},
         {"reward_back", {Close("reward"), Open(kButtons)}, "main"},
         {"guide_back", {Close("an_guide2"), Open(kButtons)}, "main"},
         {"reward", {Close(kButtons), Open("reward")}, "reward"},
@@ -84,14 +86,14 @@ std::vector<NavigationRow> MakeTable() {
         {"playinvited", {Extra("play", 1)}, "playinvited"},
         {"finding", {Do(A::Finding)}, "finding"},
         {"findingback", {Do(A::FindingBack)}, std::nullopt},
-        {"login", {Extra("start", 0)}, "login"},
-        {"register", {Extra("start", 1)}, "register"},
-        {"login_back", {Open("start")}, "main"},
-        {"register_back", {Open("start")}, "main"},
-        {"repass_back", {Extra("start", 0)}, "login"},
-        {"freg", {Open("freg")}, "freg"},
+        {"login", {Do(A::StartLogin)}, "login"},
+        {"register", {Do(A::StartRegister)}, "register"},
+        {"login_back", {Do(A::StartScreen)}, "main"},
+        {"register_back", {Do(A::StartScreen)}, "main"},
+        {"repass_back", {Do(A::StartLogin)}, "login"},
+        {"freg", {Do(A::FinishRegisterOpen)}, "freg"},
         // Not "main": the back key then does nothing until the next navigation.
-        {"freg_back", {Close("freg")}, "menu"},
+        {"freg_back", {Do(A::FinishRegisterClose)}, "menu"},
         {"iconhelp", {Walkthrough("9")}, "iconhelp"},
         {"iconhelp_back", {Walkthrough("0")}, "main"},
     };

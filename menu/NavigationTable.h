@@ -40,6 +40,13 @@ enum class NavAction {
     AddingFriendOff,
     Finding,
     FindingBack,
+    // The account screens: the classic forms, the start screen and the guest's finishing form.
+    StartLogin,
+    StartRegister,
+    StartScreen,
+    FinishRegisterOpen,
+    FinishRegisterClose,
+    AccountEntries,
 };
 
 struct NavStep {

@@ -57,6 +57,7 @@ void OnNews(CMenuSvLink&, const MessageLine& line) {
 }
 
 void OnYouCanPlay(CMenuSvLink&, const MessageLine&) {
+    Menu().Waiting(false);
     Menu().OnButtons("modeselection");
 }
 

@@ -130,6 +130,16 @@ void BuildMenuScene(engine::Scene& scene) {
     // The account screens, above the main buttons and below the other screens and the shell's boards.
     menu::LoadAccountScreens(root, 3, *shell, *shellObject.GetComponent<menu::StartMenuHandler>(),
                              *shellObject.GetComponent<menu::CAddPhoneNumberPanel>(), buttons.anm_Butts);
+    // The shell's "start" is the account start screen. It stays active here so its animators start
+    // with it; the login step hides it when an account is saved.
+    screens.AddObject("start", shell->startScreen.Get());
+    // The account entries belong to the settings screen: drawn just above it.
+    if (auto* entries = shell->accountEntries.Get())
+        for (size_t i = 0; i < root.childCount(); ++i)
+            if (root.GetChild(i)->name() == "settings") {
+                entries->SetSiblingIndex(i);
+                break;
+            }
     // The camera's and the walkthrough's animators, which the navigation triggers.
     shell->anm_cam = Handle<engine::Animator>(scene.CreateObject("anm_cam").AddComponent<engine::Animator>(
         Parameters({"find", "unfind", "clan", "unclan", "lottery", "unlottery"}, {"isfind"})));
@@ -141,9 +151,12 @@ void BuildMenuScene(engine::Scene& scene) {
     shell->menuMusic = Handle<engine::AudioSource>(music);
 
     if (auto* finding = menu::FindingScreen::instance;
-        finding && menu::LobbyChat::instance && menu::CFind_PlaygroundHandler::instance)
+        finding && menu::LobbyChat::instance && menu::CFind_PlaygroundHandler::instance) {
         findingWidgets.ApplyTo(*finding, *menu::LobbyChat::instance,
                                *menu::CFind_PlaygroundHandler::instance);
+        // The shell's search screen is the finding screen itself.
+        screens.AddObject("an_FindV2", finding->root.Get());
+    }
     if (auto* handOff = menu::MatchHandOff::instance)
         reconnectWidgets.ApplyTo(*handOff);
     auto& link = scene.CreateObject("MenuSvLink").AddComponent<net::CMenuSvLink>();

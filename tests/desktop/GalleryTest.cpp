@@ -30,7 +30,10 @@ std::vector<std::filesystem::path> GalleryScripts() {
 
 struct Gallery : ::testing::Test {
     void SetUp() override {
-        auto started = devserver::DevServer::Start({});
+        // A search waits as long as on the program's local server, so the finding screen can be seen.
+        devserver::DevServerOptions options;
+        options.findDelay = std::chrono::milliseconds(1500);
+        auto started = devserver::DevServer::Start(options);
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();
     }

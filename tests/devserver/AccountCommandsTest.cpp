@@ -39,14 +39,14 @@ protected:
         client.Send(line);
         return client.Receive().value_or("(nothing)");
     }
-    // The answers to a login, through the balances; just the refusal when refused.
+    // The answers to a login, through the mode list that ends it; just the refusal when refused.
     std::vector<std::string> LogIn(TestWsClient& client, const std::string& command, const std::string& who,
                                    const std::string& password) {
         client.Send(Join(command, {who, password, "device", "app"}));
         auto first = client.Receive();
         if (!first || *first == Join("Logination", {"0"}))
             return {first.value_or("(nothing)")};
-        auto rest = client.ReceiveThrough("Kuzishers");
+        auto rest = client.ReceiveThrough("GameModes");
         rest.insert(rest.begin(), *first);
         return rest;
     }

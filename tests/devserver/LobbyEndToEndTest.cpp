@@ -13,6 +13,7 @@
 #include "net/CMenuSvLink.h"
 #include "net/IpPort.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/devserver/ProgramMenuFixture.h"
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
 #include "tests/support/Harness.h"
@@ -31,28 +32,7 @@ using namespace std::chrono_literals;
 using menu::MenuReceived;
 using net::Join;
 
-struct LobbyEndToEnd : ::testing::Test {
-    morvik::test::TempDir dir;
-    std::unique_ptr<DevServer> server;
-    std::unique_ptr<morvik::test::Harness> h;
-
-    void SetUp() override {
-        morvik::test::ProgramEnvironment::SetUp(dir);
-        auto options = QuietOptions();
-        // Only the votes end this search.
-        options.findDelay = 60s;
-        server = StartServer(options);
-        ASSERT_TRUE(server);
-        morvik::test::ProgramEnvironment::UseServer(server->BaseUrl());
-    }
-    void TearDown() override {
-        h.reset();
-        morvik::test::ProgramEnvironment::TearDown();
-    }
-    static uint64_t Handled(MenuReceived command) {
-        auto* table = menu::MenuDispatch::instance;
-        return table ? table->HandledCount(command) : 0;
-    }
+struct LobbyEndToEnd : ProgramMenuFixture {
     static menu::CFind_PlaygroundHandler& Ground() { return *menu::CFind_PlaygroundHandler::instance; }
     static menu::CFind_Player* AvatarOf(int32_t id) {
         for (const auto& p : Ground().existingPlayers)

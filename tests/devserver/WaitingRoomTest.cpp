@@ -23,7 +23,7 @@ protected:
     Player LogIn(const std::string& name) {
         Player p{std::make_unique<TestWsClient>(server->MenuPort(), server->Options().socketPassword), ""};
         p.client->Send(Join("Login", {name, "pw", "device", "app"}));
-        const auto lines = p.client->ReceiveThrough("Kuzishers");
+        const auto lines = p.client->ReceiveThrough("GameModes");
         p.id = Items(lines.at(1)).at(1);
         return p;
     }

@@ -22,10 +22,9 @@ namespace morvik::test {
 
 // Every screen the navigation names.
 inline const std::vector<std::string> kScreens = {
-    "anm_Butts",     "an_scoreboard", "settings",      "reward",  "an_guide2", "news",
-    "friends",       "notifications", "leaderboard",   "newShop", "lottery",   "anm_Clans",
-    "modeselection", "play",          "an_FindV2",     "start",   "freg",      "anm_Choose",
-    "anm_NoEnergy",  "anm_UBanned",   "anm_TextError",
+    "anm_Butts",     "an_scoreboard", "settings",   "reward",       "an_guide2",   "news",          "friends",
+    "notifications", "leaderboard",   "newShop",    "lottery",      "anm_Clans",   "modeselection", "play",
+    "an_FindV2",     "start",         "anm_Choose", "anm_NoEnergy", "anm_UBanned", "anm_TextError",
 };
 
 using Screens = std::set<std::string>;

@@ -1,0 +1,113 @@
+// The play road through the program's own menu scene against the local server: a logged-in player
+// clicks play, picks a mode, searches, sees the finding screen with the playground, and either lands in
+// the match scene or cancels the search back to the main buttons.
+#include "devserver/DevServer.h"
+#include "engine/Credentials.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "menu/CFind_PlaygroundHandler.h"
+#include "menu/CMenuUIHandle.h"
+#include "menu/MenuDispatch.h"
+#include "net/IpPort.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/devserver/ProgramMenuFixture.h"
+#include "tests/support/Harness.h"
+#include "tests/support/ProgramEnvironment.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace morvik::devserver::test {
+namespace {
+
+using namespace std::chrono_literals;
+using menu::MenuReceived;
+
+constexpr std::string_view kPlayButton = "Canvas/MenuButtons/anm_Butts/cg/play";
+constexpr std::string_view kFinding = "Canvas/FindingScreen";
+
+struct PlayRoad : ProgramMenuFixture {
+    void SetUp() override {
+        ProgramMenuFixture::SetUp();
+        ASSERT_TRUE(server);
+        engine::Prefs::SetString("username", "ali");
+        ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
+        h = std::make_unique<morvik::test::Harness>();
+        scenes::RegisterScenes();
+        engine::SceneManager::LoadScene(0);
+        ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::GameModes) > 0; }, 20s));
+        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, kPlayButton); }, 10s));
+    }
+    ConnectionLog::Lines Sent(std::string_view command) {
+        return server->Menu().Log(server->Menu().Connections().front())->With(command);
+    }
+    // The play panel's link of that navigation name.
+    std::string PanelLink(std::string_view name) {
+        auto& links = h->Get("Canvas/play/main/bg/Links");
+        for (size_t i = 0; i < links.childCount(); ++i) {
+            auto& row = *links.GetChild(i);
+            const auto* label = row.Find("txt");
+            if (label && label->GetComponent<engine::ui::Text>()->text() == name)
+                return "Canvas/play/main/bg/Links/" + row.name();
+        }
+        ADD_FAILURE() << "no link " << name;
+        return {};
+    }
+    // Play, the first mode, the search: the finding screen shows the player on the playground.
+    void SearchFromTheMainScreen() {
+        morvik::test::Click(*h, kPlayButton);
+        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/ModeSelection/main"); }));
+        EXPECT_EQ(Sent("CanIPlay").size(), 1u);
+        morvik::test::Click(*h, "Canvas/ModeSelection/main/bg/List/card_mode_0");
+        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/play/main"); }));
+        morvik::test::Click(*h, PanelLink("play02"));
+        ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::LobbyUserList) > 0; }));
+        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, kFinding); }));
+        const auto find = Sent("Find");
+        ASSERT_EQ(find.size(), 1u);
+        EXPECT_EQ(Items(find[0]).at(1), "Simple") << "the chosen mode's key";
+        EXPECT_TRUE(morvik::test::IsShown(*h, std::string(kFinding) + "/Playground"));
+        EXPECT_TRUE(h->RunUntil([] {
+            return !menu::CFind_PlaygroundHandler::instance->existingPlayers.empty();
+        })) << "the bots walk the playground";
+        EXPECT_EQ(server->MenuProtocol().Searching(), 1u);
+    }
+};
+
+TEST_F(PlayRoad, PlayAModeSearchAndTheMatchSceneLoads) {
+    SearchFromTheMainScreen();
+    // Alone in the room, the player's vote is the majority.
+    morvik::test::Click(*h, std::string(kFinding) + "/b_lobbyButton");
+    ASSERT_TRUE(h->RunUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == 2; }, 20s));
+    EXPECT_FALSE(net::IpPort::gameID.empty());
+    EXPECT_EQ(server->MenuProtocol().Searching(), 0u);
+}
+
+TEST_F(PlayRoad, CancellingTheSearchLeavesTheRoomAndReturnsToTheMainButtons) {
+    SearchFromTheMainScreen();
+    morvik::test::Click(*h, std::string(kFinding) + "/b_back");
+    ASSERT_TRUE(h->RunUntil(
+        [&] { return morvik::test::IsShown(*h, "Canvas/MenuShellScreen/anm_board01/main/bg/b_yes"); }));
+    morvik::test::Click(*h, "Canvas/MenuShellScreen/anm_board01/main/bg/b_yes");
+    ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, kPlayButton); }, 10s));
+    EXPECT_FALSE(morvik::test::IsShown(*h, kFinding));
+    EXPECT_EQ(Sent("CancelFinding").size(), 1u);
+    EXPECT_TRUE(h->RunUntil([&] { return server->MenuProtocol().Searching() == 0u; }));
+    EXPECT_TRUE(menu::CFind_PlaygroundHandler::instance->existingPlayers.empty());
+    EXPECT_EQ(menu::CMenuUIHandle::MenuUIHandle->menuPhase, "main");
+
+    // A second search finds its avatars in the pool again.
+    morvik::test::Click(*h, kPlayButton);
+    ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/ModeSelection/main"); }));
+    morvik::test::Click(*h, "Canvas/ModeSelection/main/bg/List/card_mode_0");
+    ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/play/main"); }));
+    morvik::test::Click(*h, PanelLink("play02"));
+    ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::LobbyUserList) > 1; }));
+    EXPECT_TRUE(
+        h->RunUntil([] { return !menu::CFind_PlaygroundHandler::instance->existingPlayers.empty(); }));
+}
+
+} // namespace
+} // namespace morvik::devserver::test
