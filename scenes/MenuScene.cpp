@@ -127,8 +127,9 @@ void BuildMenuScene(engine::Scene& scene) {
     shell->img_menuMask = Handle<Image>(mask);
     shellWidgets.ApplyTo(*shell);
     energy.ApplyTo(*shell, screens);
-    // The account screens, above the main buttons and below the other screens and the shell's boards.
-    menu::LoadAccountScreens(root, 3, *shell, *shellObject.GetComponent<menu::StartMenuHandler>(),
+    // The account screens, above the menu's screens and below the shell's header and boards.
+    menu::LoadAccountScreens(root, connecting.gameObject().siblingIndex(), *shell,
+                             *shellObject.GetComponent<menu::StartMenuHandler>(),
                              *shellObject.GetComponent<menu::CAddPhoneNumberPanel>(), buttons.anm_Butts);
     // The shell's "start" is the account start screen. It stays active here so its animators start
     // with it; the login step hides it when an account is saved.
@@ -137,7 +138,8 @@ void BuildMenuScene(engine::Scene& scene) {
     if (auto* entries = shell->accountEntries.Get())
         for (size_t i = 0; i < root.childCount(); ++i)
             if (root.GetChild(i)->name() == "settings") {
-                entries->SetSiblingIndex(i);
+                // Right after the settings screen, from either side of it.
+                entries->SetSiblingIndex(entries->siblingIndex() > i ? i + 1 : i);
                 break;
             }
     // The camera's and the walkthrough's animators, which the navigation triggers.
