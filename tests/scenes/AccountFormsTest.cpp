@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Text.h"
+#include "menu/MenuScreens.h"
 #include "net/MessageLine.h"
 #include "tests/scenes/AccountFixture.h"
 #include "tests/support/LogCapture.h"
@@ -228,9 +229,6 @@ TEST_F(AccountForms, ThePhonePanelBindsTheNormalisedNumberWithTheLoggedCode) {
 }
 
 TEST_F(AccountForms, AGuestCompletesTheAccountAndTheMenuLogsInUnderTheNewName) {
-    // Known fault: since the shell's screens and the account screens were joined, the menu reloaded
-    // after the completion does not log in again. Kept here, skipped, until it is mended.
-    GTEST_SKIP() << "the reloaded menu does not log in after a guest's completion yet";
     Launch();
     Press(std::string(kPageA) + "b_guest");
     ASSERT_TRUE(LoggedIn());
@@ -245,12 +243,13 @@ TEST_F(AccountForms, AGuestCompletesTheAccountAndTheMenuLogsInUnderTheNewName) {
     Type(form + "inp_FRpass", "golnaz-pass");
     Type(form + "inp_FRcopass", "golnaz-pass");
     Type(form + "cap_guest/in", Shell().cpcha->Shown());
-    const auto* before = &Shell();
+    // By id: the reloaded scene's shell may take the old one's memory.
+    const uint64_t before = Shell().id();
     Press(form + "b_submit");
     ASSERT_TRUE(Until([&] { return ServerCount("FinishRegister") == 1; })) << "the completion goes out";
     ASSERT_TRUE(Until([&] {
         auto* now = menu::CMenuUIHandle::MenuUIHandle;
-        return now && now != before && now->isLoggedIn;
+        return now && now->id() != before && now->isLoggedIn;
     })) << "the menu reloads and logs in";
     EXPECT_EQ(engine::Prefs::GetString("username"), "golnaz77") << "sent lower-cased";
     EXPECT_EQ(engine::Credentials::Store().Get("password"), std::optional<std::string>("golnaz-pass"));
@@ -258,6 +257,16 @@ TEST_F(AccountForms, AGuestCompletesTheAccountAndTheMenuLogsInUnderTheNewName) {
     ASSERT_TRUE(account);
     EXPECT_FALSE(server->Accounts().IsGuest(account->id));
     EXPECT_FALSE(server->Accounts().FindByName(guest));
+    const auto logins = ServerLines("LoginWithUserID");
+    ASSERT_EQ(logins.size(), 1u) << "the new link logs in by the saved id";
+    EXPECT_EQ(Split(logins[0], SPL).at(1), std::to_string(account->id));
+    // The reloaded menu is a full member's: no start screen, no completion entry.
+    h->Step(60);
+    EXPECT_EQ(Handled(MenuReceived::IsGuest), 0u);
+    EXPECT_FALSE(Shell().isGuest);
+    EXPECT_FALSE(h->Get("Canvas/StartScreen").activeInHierarchy());
+    EXPECT_FALSE(h->Get("Canvas/FinishRegisterScreen/guestEntry").activeInHierarchy());
+    EXPECT_TRUE(Shell().screens->IsOpen("anm_Butts"));
 }
 
 } // namespace
