@@ -190,12 +190,13 @@ TEST_F(MenuProtocolTest, EveryCommandReachesItsHandler) {
     }
     EXPECT_TRUE(Reports().empty()) << Reports().front();
     // The completion saves the login and starts a new menu scene, whose shell boots from it.
-    const auto* shell = &Menu();
+    // By id: the new shell may take the old one's memory.
+    const uint64_t shell = Menu().id();
     peer->Send(Line("RegistrationComplete", {"u", "p"}));
     WaitQueued(1);
     ASSERT_TRUE(h->RunUntil([&] {
         auto* now = menu::CMenuUIHandle::MenuUIHandle;
-        return now && now != shell && now->boots > 0;
+        return now && now->id() != shell && now->boots > 0;
     }));
     EXPECT_EQ(engine::Prefs::GetString("username"), "u");
 }
