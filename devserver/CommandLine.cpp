@@ -135,9 +135,9 @@ constexpr std::array<OptionRow, 13> kRows = {{
          o.help = true;
          return {};
      }},
-    {"--bot-voice", false, "        a bot sends a voice message as the first day's talk begins (gallery)",
+    {"--bot-voice", false, "        a bot sends a voice message as the match starts (gallery)",
      [](std::string_view, std::string_view, ProgramOptions& o) -> Result<void> {
-         o.server.match.botVoiceFirstTalk = true;
+         o.server.match.botVoiceAtStart = true;
          return {};
      }},
 }};

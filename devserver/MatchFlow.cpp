@@ -41,8 +41,8 @@ void Match::Begin(int32_t phase) {
         if (m_namesChanged)
             Broadcast(InfoList());
         break;
-    case Phase::kTalk:
-        if (m_day == 1 && m_settings.botVoiceFirstTalk && m_botVoice) {
+    case Phase::kName:
+        if (m_settings.botVoiceAtStart && m_botVoice) {
             const auto bot = std::find_if(m_seats.begin(), m_seats.end(),
                                           [](const Seat& seat) { return seat.userId == 0 && seat.alive; });
             if (bot != m_seats.end())

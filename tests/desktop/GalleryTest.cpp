@@ -33,8 +33,8 @@ struct Gallery : ::testing::Test {
         // A search waits as long as on the program's local server, so the finding screen can be seen.
         devserver::DevServerOptions options;
         options.findDelay = std::chrono::milliseconds(1500);
-        // As scripts/gallery's server with --bot-voice: a bot's voice bubble as the first talk begins.
-        options.match.botVoiceFirstTalk = true;
+        // As scripts/gallery's server with --bot-voice: a bot's voice bubble as the match starts.
+        options.match.botVoiceAtStart = true;
         auto started = devserver::DevServer::Start(options);
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();

@@ -27,7 +27,7 @@ TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
     EXPECT_EQ(o.match.seats, 3);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.match.secondLength, std::chrono::milliseconds(50));
-    EXPECT_TRUE(o.match.botVoiceFirstTalk);
+    EXPECT_TRUE(o.match.botVoiceAtStart);
     EXPECT_FALSE(parsed->help);
 
     const auto defaults = CommandLine::Parse({});
@@ -36,7 +36,7 @@ TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
     EXPECT_EQ(defaults->server.startupPassword, "vyrqetnuh");
     EXPECT_TRUE(defaults->server.dataDir.empty());
     EXPECT_GT(defaults->server.findDelay.count(), 0);
-    EXPECT_FALSE(defaults->server.match.botVoiceFirstTalk);
+    EXPECT_FALSE(defaults->server.match.botVoiceAtStart);
 }
 
 TEST(DevServerCommandLineTest, BadOptionsSayWhy) {

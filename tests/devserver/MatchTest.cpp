@@ -211,18 +211,18 @@ TEST_F(MatchTest, AnExecutedVoterIsToldOfItsDeathAndThenChatsWithTheDead) {
         EXPECT_NE(net::CommandOf(played.lines[i]), "PossibleTargets") << "the dead are offered no targets";
 }
 
-// The gallery's setting: a bot speaks its clip the moment the first talk begins.
-TEST_F(MatchTest, WithBotVoiceABotSpeaksAsTheFirstTalkBegins) {
+// The gallery's setting: a bot speaks its clip the moment the match starts.
+TEST_F(MatchTest, WithBotVoiceABotSpeaksAsTheMatchStarts) {
     MatchSettings settings = TestSpeed();
-    settings.botVoiceFirstTalk = true;
+    settings.botVoiceAtStart = true;
     Start(5, settings);
     auto client = Enter("g", userId);
     const Played played = PlayOut(*client);
-    const auto firstTalk =
-        std::find(played.lines.begin(), played.lines.end(), Join("PhaseChanged", {"3", "6"}));
-    ASSERT_NE(firstTalk, played.lines.end());
-    ASSERT_NE(firstTalk + 1, played.lines.end());
-    const auto voice = ItemsOf(*(firstTalk + 1));
+    const auto nameStart =
+        std::find(played.lines.begin(), played.lines.end(), Join("PhaseChanged", {"1", "6"}));
+    ASSERT_NE(nameStart, played.lines.end());
+    ASSERT_NE(nameStart + 1, played.lines.end());
+    const auto voice = ItemsOf(*(nameStart + 1));
     ASSERT_EQ(voice.size(), 7u);
     EXPECT_EQ(voice[0], "VoiceMSG");
     EXPECT_NE(voice[1], "Dara");
