@@ -99,7 +99,7 @@ TEST(VoiceBetweenClients, ARecordingPlaysOnTheOtherClientWithItsLengthAndChatLin
                                {"--headless", "--script", scriptFile.string(), "--data",
                                 (dir / "data").string(), "--content-base", base, "--sponsor-base", base});
     });
-    // The program's search makes the match; this client joins it by its game id.
+    // The program's search makes the server's first match, "1"; this client joins it by that game id.
     for (int i = 0; i < 600 && server->Matches().MatchCount() == 0 && !Ready(program); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_EQ(server->Matches().MatchCount(), 1u) << test::ReadFile(dir / "err.txt");
