@@ -66,7 +66,7 @@ Result<void> SetPort(uint16_t& port, std::string_view option, std::string_view v
     return {};
 }
 
-constexpr std::array<OptionRow, 12> kRows = {{
+constexpr std::array<OptionRow, 13> kRows = {{
     {"--http-port", true, "N     port of the content server (0: a free one, the default)",
      [](std::string_view option, std::string_view v, ProgramOptions& o) {
          return SetPort(o.server.httpPort, option, v);
@@ -133,6 +133,11 @@ constexpr std::array<OptionRow, 12> kRows = {{
     {"--help", false, "             this text",
      [](std::string_view, std::string_view, ProgramOptions& o) -> Result<void> {
          o.help = true;
+         return {};
+     }},
+    {"--bot-voice", false, "        a bot sends a voice message as the match starts (gallery)",
+     [](std::string_view, std::string_view, ProgramOptions& o) -> Result<void> {
+         o.server.match.botVoiceAtStart = true;
          return {};
      }},
 }};

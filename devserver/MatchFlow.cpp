@@ -41,6 +41,14 @@ void Match::Begin(int32_t phase) {
         if (m_namesChanged)
             Broadcast(InfoList());
         break;
+    case Phase::kName:
+        if (m_settings.botVoiceAtStart && m_botVoice) {
+            const auto bot = std::find_if(m_seats.begin(), m_seats.end(),
+                                          [](const Seat& seat) { return seat.userId == 0 && seat.alive; });
+            if (bot != m_seats.end())
+                SpeakVoice(static_cast<size_t>(bot - m_seats.begin()), *m_botVoice, 1);
+        }
+        break;
     case Phase::kNight:
         BeginNight();
         break;

@@ -1,5 +1,7 @@
 #include "desktop/lib/TreeDump.h"
 
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -26,6 +28,11 @@ void Add(const engine::GameObject& object, json& out) {
         entry["image"] = {{"fillAmount", image->fillAmount()}};
     if (auto* field = object.GetComponent<engine::ui::InputField>())
         entry["inputField"] = {{"text", field->text()}};
+    if (auto* source = object.GetComponent<engine::AudioSource>()) {
+        const engine::AudioClip* clip = source->clip();
+        entry["audio"] = {{"playing", source->isPlaying()},
+                          {"clipSeconds", clip ? json(clip->length()) : json(nullptr)}};
+    }
     out.push_back(std::move(entry));
     for (const auto& child : object.children())
         Add(*child, out);

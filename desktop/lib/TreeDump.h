@@ -2,7 +2,8 @@
 // TreeDump: the loaded object trees as JSON, for `--dump-tree` and for scripts that check a screen
 // without looking at pixels. Objects are listed parents first, siblings in order, each with its path,
 // its own active flag and whether it is active in the hierarchy; a Text adds its text as set and as
-// shown (shaped), an Image its fill amount, an InputField its text.
+// shown (shaped), an Image its fill amount, an InputField its text, an AudioSource whether it plays and
+// its clip's length in seconds (null without a clip).
 //
 //   {"scene": {"index": 0, "name": "Loading"}, "frame": 12,
 //    "objects": [{"path": "Canvas/txt_title", "active": true, "activeInHierarchy": true,

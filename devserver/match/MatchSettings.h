@@ -1,8 +1,8 @@
 #pragma once
 // How a local match is timed and filled: each phase's length in announced seconds, the changing time
 // announced before every phase, how long one announced second really lasts (a test speed shortens every
-// wait), how many players a match waits for before bots fill the other seats, and after how many days
-// it ends in a draw.
+// wait), how many players a match waits for before bots fill the other seats, after how many days it
+// ends in a draw, and whether a bot surely speaks a voice message as the match starts.
 
 #include <array>
 #include <chrono>
@@ -49,6 +49,9 @@ struct MatchSettings {
     std::chrono::milliseconds secondLength{1000};
     int32_t seats = 1; // players a match waits for; bots fill the rest
     int32_t maxDays = 10;
+    // A bot sends its voice clip as the name phase begins, so a voice bubble is sure to show early
+    // (the gallery); otherwise bots speak by chance only.
+    bool botVoiceAtStart = false;
 
     int32_t SecondsOf(int32_t phase) const {
         for (const PhaseLength& length : lengths)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -33,6 +34,8 @@ struct Gallery : ::testing::Test {
         // A search waits as long as on the program's local server, so the finding screen can be seen.
         devserver::DevServerOptions options;
         options.findDelay = std::chrono::milliseconds(1500);
+        // As scripts/gallery's server with --bot-voice: a bot's voice bubble as the match starts.
+        options.match.botVoiceAtStart = true;
         auto started = devserver::DevServer::Start(options);
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();
@@ -51,23 +54,35 @@ struct Gallery : ::testing::Test {
     std::unique_ptr<devserver::DevServer> server;
 };
 
-TEST_F(Gallery, EveryScriptWalksItsScreensAndPassesTheScreenChecks) {
-    auto scripts = GalleryScripts();
-    ASSERT_FALSE(scripts.empty()) << GalleryDir();
-    for (const auto& script : scripts) {
-        auto steps = desktop::LoadScript(script);
-        ASSERT_TRUE(steps) << steps.error();
-        TempDir dir;
-        Outcome run = Run(dir, script);
-        ASSERT_EQ(run.status, 0) << script << ": " << run.err;
-        for (const auto& step : *steps) {
-            if (step.verb != desktop::ScriptVerb::Screenshot)
-                continue;
-            auto picture = test::DecodeFile(dir / step.subject);
-            ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
-            EXPECT_EQ(picture->width, 540);
-        }
+// One case a script, so each has its own time limit and the scripts can run side by side.
+struct GalleryScript : Gallery, ::testing::WithParamInterface<std::filesystem::path> {};
+
+TEST_P(GalleryScript, WalksItsScreensAndPassesTheScreenChecks) {
+    const std::filesystem::path& script = GetParam();
+    auto steps = desktop::LoadScript(script);
+    ASSERT_TRUE(steps) << steps.error();
+    TempDir dir;
+    Outcome run = Run(dir, script);
+    ASSERT_EQ(run.status, 0) << script << ": " << run.err;
+    for (const auto& step : *steps) {
+        if (step.verb != desktop::ScriptVerb::Screenshot)
+            continue;
+        auto picture = test::DecodeFile(dir / step.subject);
+        ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
+        EXPECT_EQ(picture->width, 540);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, GalleryScript, ::testing::ValuesIn(GalleryScripts()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                             std::string name = info.param.stem().string();
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+TEST(GalleryFolder, HoldsScripts) {
+    EXPECT_FALSE(GalleryScripts().empty()) << GalleryDir();
 }
 
 TEST_F(Gallery, AWaitForATextThatNeverComesFailsAtItsTimeoutSayingWhatWasShown) {

@@ -1,7 +1,9 @@
 #include "desktop/lib/TreeDump.h"
 
 #include "desktop/lib/TextHooks.h"
+#include "engine/AudioSource.h"
 #include "platform/RtlShaper.h"
+#include "tests/engine/AudioTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiBuild.h"
 
@@ -35,6 +37,13 @@ TEST_F(TreeDumpTest, ListsObjectsWithTextsAsSetAndAsShown) {
     auto& panel = test::AddRect(canvasObject(), "panel", {200, 200}).gameObject();
     test::AddImage(panel, "img_bar", {100, 20}).SetFillAmount(0.25f);
     panel.SetActive(false);
+    auto clip = test::SineClip(440, 1.5);
+    auto& voice = canvasObject().AddComponent<engine::AudioSource>();
+    voice.SetPlayOnAwake(false);
+    voice.SetClip(clip.get());
+    voice.Play();
+    auto& silent = panel.AddComponent<engine::AudioSource>();
+    silent.SetPlayOnAwake(false);
     h.Step();
 
     json dump = desktop::TreeDump::Build();
@@ -57,6 +66,12 @@ TEST_F(TreeDumpTest, ListsObjectsWithTextsAsSetAndAsShown) {
     EXPECT_EQ(barEntry->at("activeInHierarchy"), false);
     EXPECT_EQ(barEntry->at("image").at("fillAmount"), 0.25);
     EXPECT_FALSE(panelEntry->contains("text"));
+    EXPECT_EQ(panelEntry->at("audio"), json({{"playing", false}, {"clipSeconds", nullptr}}));
+    const json* canvasEntry = Entry(dump, "Canvas");
+    ASSERT_TRUE(canvasEntry);
+    EXPECT_EQ(canvasEntry->at("audio").at("playing"), true);
+    EXPECT_NEAR(canvasEntry->at("audio").at("clipSeconds").get<double>(), 1.5, 1e-6);
+    EXPECT_FALSE(barEntry->contains("audio"));
 
     std::vector<std::string> order;
     for (const json& entry : dump.at("objects"))

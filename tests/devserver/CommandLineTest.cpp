@@ -13,7 +13,7 @@ TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
     const auto parsed =
         CommandLine::Parse({"--http-port", "8080", "--menu-port=8081", "--game-port", "0", "--data", "/tmp/d",
                             "--content", "/tmp/c", "--startup-password", "a b", "--socket-password=s",
-                            "--tls", "--seats", "3", "--seed=42", "--speed", "0.05"});
+                            "--tls", "--seats", "3", "--seed=42", "--speed", "0.05", "--bot-voice"});
     ASSERT_TRUE(parsed) << parsed.error();
     const DevServerOptions& o = parsed->server;
     EXPECT_EQ(o.httpPort, 8080);
@@ -27,6 +27,7 @@ TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
     EXPECT_EQ(o.match.seats, 3);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.match.secondLength, std::chrono::milliseconds(50));
+    EXPECT_TRUE(o.match.botVoiceAtStart);
     EXPECT_FALSE(parsed->help);
 
     const auto defaults = CommandLine::Parse({});
@@ -35,6 +36,7 @@ TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
     EXPECT_EQ(defaults->server.startupPassword, "vyrqetnuh");
     EXPECT_TRUE(defaults->server.dataDir.empty());
     EXPECT_GT(defaults->server.findDelay.count(), 0);
+    EXPECT_FALSE(defaults->server.match.botVoiceAtStart);
 }
 
 TEST(DevServerCommandLineTest, BadOptionsSayWhy) {

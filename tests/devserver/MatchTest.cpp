@@ -1,4 +1,6 @@
 #include "devserver/match/RoleRules.h"
+#include "platform/Crypto.h"
+#include "platform/Mp3Codec.h"
 #include "tests/devserver/MatchPlay.h"
 #include "tests/devserver/TestServer.h"
 
@@ -207,6 +209,30 @@ TEST_F(MatchTest, AnExecutedVoterIsToldOfItsDeathAndThenChatsWithTheDead) {
     EXPECT_EQ(played.lines[deadChat], Join("DeadMSG", {"Dara", "سلام از آن دنیا", userId}));
     for (size_t i = died; i < played.lines.size(); ++i)
         EXPECT_NE(net::CommandOf(played.lines[i]), "PossibleTargets") << "the dead are offered no targets";
+}
+
+// The gallery's setting: a bot speaks its clip the moment the match starts.
+TEST_F(MatchTest, WithBotVoiceABotSpeaksAsTheMatchStarts) {
+    MatchSettings settings = TestSpeed();
+    settings.botVoiceAtStart = true;
+    Start(5, settings);
+    auto client = Enter("g", userId);
+    const Played played = PlayOut(*client);
+    const auto nameStart =
+        std::find(played.lines.begin(), played.lines.end(), Join("PhaseChanged", {"1", "6"}));
+    ASSERT_NE(nameStart, played.lines.end());
+    ASSERT_NE(nameStart + 1, played.lines.end());
+    const auto voice = ItemsOf(*(nameStart + 1));
+    ASSERT_EQ(voice.size(), 7u);
+    EXPECT_EQ(voice[0], "VoiceMSG");
+    EXPECT_NE(voice[1], "Dara");
+    EXPECT_EQ(voice[3], "1");
+    EXPECT_EQ(voice[4], "0") << "a bot's user id";
+    auto mp3 = platform::Crypto::Base64Decode(voice[2]);
+    ASSERT_TRUE(mp3);
+    auto pcm = platform::Mp3Codec::Decode(*mp3);
+    ASSERT_TRUE(pcm) << pcm.error();
+    EXPECT_NEAR(pcm->seconds(), 1.0, 0.1);
 }
 
 TEST_F(MatchTest, ARejoinInTheJudgementReplaysTheAccusation) {
