@@ -11,6 +11,7 @@
 #include "game/C_ReportMSG.h"
 #include "game/ReportBox.h"
 #include "tests/scenes/MatchSentFixture.h"
+#include "tests/support/UiDriver.h"
 
 #include <cmath>
 
@@ -57,6 +58,19 @@ TEST_F(PlayerOptions, TheBoxRefusesOwnNegativeAndUnseatedIndicesAndShowsTheChose
     }
     EXPECT_EQ(TextAt("Canvas/PlayerOptions/obj_playerOptions/txt_pO_name"), "reza");
     EXPECT_FLOAT_EQ(MuteGrey(), game::CUIHandler::kUnmutedGrey);
+}
+
+TEST_F(PlayerOptions, AClickOnARowsNameOpensTheBoxForThatRowButNotForOneself) {
+    Seat3();
+    const auto rowButton = [&](size_t row) {
+        return UI().playerListItems.at(row).options->gameObject().Path();
+    };
+    test::Click(h, rowButton(1));
+    EXPECT_FALSE(Shown("Canvas/PlayerOptions/obj_playerOptions"));
+    test::Click(h, rowButton(2));
+    EXPECT_EQ(UI().id_pOptions, 2);
+    EXPECT_TRUE(Shown("Canvas/PlayerOptions/obj_playerOptions"));
+    EXPECT_EQ(TextAt("Canvas/PlayerOptions/obj_playerOptions/txt_pO_name"), "reza");
 }
 
 TEST_F(PlayerOptions, AWhisperGoesToTheChosenPlayersServerIdAndTheBarCloses) {
@@ -202,6 +216,27 @@ TEST_F(PlayerOptions, ALineReportSkipsOwnLinesSendsDashesForNoTextAndWaits) {
     EXPECT_TRUE(UI().IsWaitingShown());
     EXPECT_FALSE(Shown("Canvas/ReportMessage/obj_ReportMSG"));
     EXPECT_TRUE(UI().reportMSGID.empty());
+}
+
+TEST_F(PlayerOptions, AChatLinesReportButtonOpensTheLineReportAndAServerLineHasNone) {
+    Seat3();
+    UI().myUserID = "8";
+    Send({Line({"MSG", "ali", "yours", "7"})});
+    auto* row = Chat().tr_chats->Find("7");
+    ASSERT_NE(row, nullptr);
+    test::Click(h, row->Path() + "/" + std::string(game::CChatManager::kReportButton));
+    EXPECT_TRUE(Shown("Canvas/ReportMessage/obj_ReportMSG"));
+    EXPECT_EQ(UI().reportMSGID, "7");
+    EXPECT_NE(UI().reportMSG.find("yours"), std::string::npos);
+    UI().CloseMessageReport();
+
+    Chat().AddMessege("روز دوم آغاز شد", "", "SERVER");
+    auto& lines = *Chat().tr_chats.Get();
+    auto* serverLine = lines.GetChild(lines.childCount() - 1);
+    ASSERT_NE(serverLine, nullptr);
+    auto* button = serverLine->Find(game::CChatManager::kReportButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeSelf());
 }
 
 TEST_F(PlayerOptions, TheEndListsOptionsNeedTheEndDataAndSkipOneself) {
