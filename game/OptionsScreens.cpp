@@ -85,7 +85,9 @@ void BindReportMessage(LayoutBinder& binder, CUIHandler* ui) {
     auto* box = To(binder, ui, &CUIHandler::obj_ReportMSG, "obj_ReportMSG");
     if (ui)
         ui->anm_ReportMSG = H(AddAnimator(box));
-    binder.Bind<Text>("obj_ReportMSG/txt_reportMSG");
+    // Another player's words: never read as colour tags.
+    if (auto* line = To(binder, ui, &CUIHandler::txt_reportMSG, "obj_ReportMSG/txt_reportMSG"))
+        line->SetRichText(false);
     OnClick(binder, ui, "obj_ReportMSG/butt_sendReportMSG", [ui] { ui->SendReportMSG(); });
     OnClick(binder, ui, "obj_ReportMSG/butt_closeReportMSG", [ui] { ui->CloseMessageReport(); });
 }

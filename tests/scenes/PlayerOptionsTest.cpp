@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/CChatManager.h"
 #include "game/C_ReportMSG.h"
 #include "game/ReportBox.h"
@@ -221,14 +222,17 @@ TEST_F(PlayerOptions, ALineReportSkipsOwnLinesSendsDashesForNoTextAndWaits) {
 TEST_F(PlayerOptions, AChatLinesReportButtonOpensTheLineReportAndAServerLineHasNone) {
     Seat3();
     UI().myUserID = "8";
-    Send({Line({"MSG", "ali", "yours", "7"})});
+    Send({Line({"MSG", "ali", "<color=red>yours</color>", "7"})});
     auto* row = Chat().tr_chats->Find("7");
     ASSERT_NE(row, nullptr);
     test::Click(h, row->Path() + "/" + std::string(game::CChatManager::kReportButton));
     EXPECT_TRUE(Shown("Canvas/ReportMessage/obj_ReportMSG"));
     EXPECT_EQ(UI().reportMSGID, "7");
-    EXPECT_NE(UI().reportMSG.find("yours"), std::string::npos);
+    const std::string shown = "Canvas/ReportMessage/obj_ReportMSG/txt_reportMSG";
+    EXPECT_NE(TextAt(shown).find("<color=red>yours</color>"), std::string::npos);
+    EXPECT_FALSE(h.Get(shown).GetComponent<engine::ui::Text>()->richText()) << "another's words, as typed";
     UI().CloseMessageReport();
+    EXPECT_EQ(TextAt(shown), "");
 
     Chat().AddMessege("روز دوم آغاز شد", "", "SERVER");
     auto& lines = *Chat().tr_chats.Get();
