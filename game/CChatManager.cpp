@@ -99,6 +99,9 @@ void CChatManager::ShowLine(const std::string& shown, const std::string& userID,
     report->msg1text = text;
     report->id = engine::Handle<engine::GameObject>(*row);
     auto* buttonObject = row->Find(kReportButton);
+    // A line without a sender (the server's) has no one to report; its row may still carry an old id.
+    if (buttonObject)
+        buttonObject->SetActive(!userID.empty());
     if (auto* button = buttonObject ? buttonObject->GetComponent<engine::ui::Button>() : nullptr) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(*report, [report] { report->Report(); });

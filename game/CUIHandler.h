@@ -335,6 +335,7 @@ public:
     engine::Handle<engine::GameObject> obj_pReportBox; // the profile's reason box
     engine::Handle<engine::GameObject> obj_ReportMSG;
     engine::Handle<engine::Animator> anm_ReportMSG;
+    engine::Handle<engine::ui::Text> txt_reportMSG; // the reported line, as plain text
     std::string reportMSG, reportMSGID, myUserID;
     engine::Handle<engine::GameObject> obj_endOptions;
     engine::Handle<engine::Animator> anm_end;

@@ -306,6 +306,7 @@ void CUIHandler::ReportThisMessage(const std::string& text, const std::string& s
         return;
     reportMSG = text;
     reportMSGID = senderId;
+    SetText(txt_reportMSG, text);
     Show(obj_ReportMSG, true);
     Trigger(anm_ReportMSG, "vdin");
 }
@@ -331,6 +332,7 @@ void CUIHandler::CloseMessageReport() {
     Show(obj_ReportMSG, false);
     reportMSG.clear();
     reportMSGID.clear();
+    SetText(txt_reportMSG, "");
 }
 
 // ---- End list options ----

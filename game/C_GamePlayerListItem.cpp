@@ -38,13 +38,15 @@ bool C_GamePlayerListItem::Bind(engine::GameObject& object, int32_t index) {
     voteCount = Find<engine::ui::Text>(object, "voteCount");
     check1 = Find<engine::ui::Button>(object, "Button_Check1");
     check2 = Find<engine::ui::Button>(object, "Button_Check2");
+    options = Find<engine::ui::Button>(object, "butt_options");
     check1_x = engine::Handle<engine::GameObject>(object.Find("Button_Check1/check1_x"));
     check2_x = engine::Handle<engine::GameObject>(object.Find("Button_Check2/check2_x"));
     cross = Find<engine::ui::Text>(object, "cross");
     xCross = engine::Handle<engine::GameObject>(object.Find("xCross"));
     if (auto* n = number.Get())
         n->SetText(std::to_string(index + 1));
-    return name && number && voteCount && check1 && check2 && check1_x && check2_x && cross && xCross;
+    return name && number && voteCount && check1 && check2 && check1_x && check2_x && cross && xCross &&
+           options;
 }
 
 void C_GamePlayerListItem::Setup(const std::string& shownName) {

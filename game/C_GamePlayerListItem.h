@@ -1,6 +1,7 @@
 #pragma once
 // C_GamePlayerListItem: one row of the match's player list (row i for client index i): the number, the
-// name, the vote count, the two target checks with their marks and the cross-out of a dead player.
+// name, the vote count, the two target checks with their marks, the cross-out of a dead player and the
+// button that opens the options box about the row's player.
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -27,6 +28,7 @@ public:
     engine::Handle<engine::GameObject> check2_x;
     engine::Handle<engine::ui::Text> cross;
     engine::Handle<engine::GameObject> xCross;
+    engine::Handle<engine::ui::Button> options; // opens the options box about this row's player
 
     // Binds the row's widgets below `object`; false when one is missing.
     bool Bind(engine::GameObject& object, int32_t index);

@@ -9,52 +9,33 @@
 
 namespace morvik::game {
 
-using engine::Animator;
 using engine::GameObject;
-using engine::Handle;
 using engine::ui::Button;
 using engine::ui::InputField;
 using engine::ui::LayoutBinder;
 using engine::ui::Text;
 
-namespace {
-
-Animator* AnimatorOn(GameObject* object) {
-    return AddAnimator(object);
-}
-
-Animator* AnimatorOn(Text* text) {
-    return text ? AddAnimator(&text->gameObject()) : nullptr;
-}
-
-template <typename T>
-Handle<T> H(T* p) {
-    return Handle<T>(p);
-}
-
-} // namespace
-
 DeathPanels BindDeathPanels(LayoutBinder& binder) {
     DeathPanels w;
     w.butt_myWill = binder.Bind<Button>("butt_myWill");
-    w.an_MyWill = AnimatorOn(binder.Bind<GameObject>("MyWill"));
+    w.an_MyWill = AddAnimator(binder.Bind<GameObject>("MyWill"));
     w.theWill = binder.Bind<InputField>("MyWill/main/theWill");
     w.butt_copyWill = binder.Bind<Button>("MyWill/main/butt_copyWill");
     w.butt_closeWill = binder.Bind<Button>("MyWill/main/butt_closeWill");
-    w.an_MyDeathNote = AnimatorOn(binder.Bind<GameObject>("MyDeathNote"));
+    w.an_MyDeathNote = AddAnimator(binder.Bind<GameObject>("MyDeathNote"));
     w.theDeathNote = binder.Bind<InputField>("MyDeathNote/main/theDeathNote");
     w.butt_closeNote = binder.Bind<Button>("MyDeathNote/main/butt_closeNote");
-    w.an_DeadWill = AnimatorOn(binder.Bind<GameObject>("DeadWill"));
+    w.an_DeadWill = AddAnimator(binder.Bind<GameObject>("DeadWill"));
     w.deadName = binder.Bind<Text>("DeadWill/main/deadName");
     w.deadRole = binder.Bind<Text>("DeadWill/main/deadRole");
     w.deadReason = binder.Bind<Text>("DeadWill/main/deadReason");
     w.deadWill = binder.Bind<Text>("DeadWill/main/deadWill");
     w.butt_closeDeadWill = binder.Bind<Button>("DeadWill/main/butt_closeDeadWill");
-    w.an_dr_DeadWill = AnimatorOn(binder.Bind<GameObject>("drWill"));
+    w.an_dr_DeadWill = AddAnimator(binder.Bind<GameObject>("drWill"));
     w.dr_name = binder.Bind<Text>("drWill/main/dr_name");
     w.dr_role = binder.Bind<Text>("drWill/main/dr_role");
     w.dr_will = binder.Bind<Text>("drWill/main/dr_will");
-    w.an_dr_DeadDeathNote = AnimatorOn(binder.Bind<GameObject>("drDeathNote"));
+    w.an_dr_DeadDeathNote = AddAnimator(binder.Bind<GameObject>("drDeathNote"));
     w.deadDeathNote = binder.Bind<Text>("drDeathNote/main/deadDeathNote");
     w.obj_DIED = binder.Bind<GameObject>("obj_DIED");
     return w;
@@ -63,16 +44,16 @@ DeathPanels BindDeathPanels(LayoutBinder& binder) {
 DeathReportBoard BindDeathReport(LayoutBinder& binder) {
     DeathReportBoard w;
     w.stp_dr = binder.Bind<GameObject>("stp_dr");
-    w.an_spotfade = AnimatorOn(binder.Bind<GameObject>("spot"));
-    w.an_board2 = AnimatorOn(binder.Bind<GameObject>("board2"));
+    w.an_spotfade = AddAnimator(binder.Bind<GameObject>("spot"));
+    w.an_board2 = AddAnimator(binder.Bind<GameObject>("board2"));
     w.txt_dr_death = binder.Bind<Text>("board2/txt_dr_death");
     w.txt_dr_deathnote = binder.Bind<Text>("board2/txt_dr_deathnote");
     w.txt_dr_will = binder.Bind<Text>("board2/txt_dr_will");
     w.txt_dr_role = binder.Bind<Text>("board2/txt_dr_role");
-    w.an_dr_death = AnimatorOn(w.txt_dr_death);
-    w.an_dr_deathnote = AnimatorOn(w.txt_dr_deathnote);
-    w.an_dr_will = AnimatorOn(w.txt_dr_will);
-    w.an_dr_role = AnimatorOn(w.txt_dr_role);
+    w.an_dr_death = AddAnimator(w.txt_dr_death);
+    w.an_dr_deathnote = AddAnimator(w.txt_dr_deathnote);
+    w.an_dr_will = AddAnimator(w.txt_dr_will);
+    w.an_dr_role = AddAnimator(w.txt_dr_role);
     return w;
 }
 

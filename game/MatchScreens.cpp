@@ -25,14 +25,9 @@ Animator* AddAnimator(GameObject* object) {
     return &object->AddComponent<Animator>(engine::AnimatorGraph{});
 }
 
-namespace {
-
-template <typename T>
-Handle<T> H(T* p) {
-    return Handle<T>(p);
+Animator* AddAnimator(engine::Component* widget) {
+    return widget ? AddAnimator(&widget->gameObject()) : nullptr;
 }
-
-} // namespace
 
 MatchTopBar BindMatchTopBar(LayoutBinder& binder) {
     MatchTopBar w;
@@ -193,6 +188,8 @@ MatchScreenObjects LoadMatchScreens(GameObject& canvas, CGameManager& gm, CUIHan
             b->onClick.AddListener(ui, [&ui, index] { ui.ChooseTarget(index); });
         if (auto* b = item.check2.Get())
             b->onClick.AddListener(ui, [&ui, index] { ui.ChooseJailTarget(index); });
+        if (auto* b = item.options.Get())
+            b->onClick.AddListener(ui, [&ui, index] { ui.OpenPlayerOptions(index); });
     }
     ui.list_icon_lynch = H(list.list_icon_lynch);
     ui.list_icon_target1 = H(list.list_icon_target1);

@@ -6,6 +6,7 @@
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -128,6 +129,14 @@ struct MatchBoards {
 
 // The object's animator, added when it has none; nullptr for no object.
 engine::Animator* AddAnimator(engine::GameObject* object);
+// The same on the widget's own object; nullptr for no widget.
+engine::Animator* AddAnimator(engine::Component* widget);
+
+// A handle on a bound widget: empty where binding failed.
+template <typename T>
+engine::Handle<T> H(T* p) {
+    return engine::Handle<T>(p);
+}
 MatchPlayerList BindMatchPlayerList(engine::ui::LayoutBinder& binder);
 MatchGuess BindMatchGuess(engine::ui::LayoutBinder& binder);
 MatchBoards BindMatchBoards(engine::ui::LayoutBinder& binder);

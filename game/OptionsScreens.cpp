@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "game/CChatManager.h"
 #include "game/CUIHandler.h"
+#include "game/MatchScreens.h"
 #include "game/ReportBox.h"
 
 namespace morvik::game {
 
-using engine::Animator;
 using engine::GameObject;
 using engine::Handle;
 using engine::ui::Button;
@@ -31,15 +31,6 @@ T* To(LayoutBinder& binder, CUIHandler* ui, Handle<T> CUIHandler::*field, std::s
     return found;
 }
 
-// The code's triggers are recorded on an animator of the panel's own.
-Handle<Animator> AnimatorOf(GameObject* object) {
-    if (!object)
-        return {};
-    if (auto* existing = object->GetComponent<Animator>())
-        return Handle<Animator>(existing);
-    return Handle<Animator>(object->AddComponent<Animator>(engine::AnimatorGraph{}));
-}
-
 template <typename Fn>
 void OnClick(LayoutBinder& binder, engine::Component* owner, std::string_view path, Fn fn) {
     auto* button = binder.Bind<Button>(path);
@@ -52,7 +43,7 @@ void OnClick(LayoutBinder& binder, engine::Component* owner, std::string_view pa
 void BindPlayerOptions(LayoutBinder& binder, CUIHandler* ui) {
     auto* box = To(binder, ui, &CUIHandler::obj_playerOptions, "obj_playerOptions");
     if (ui)
-        ui->an_playerOptions = AnimatorOf(box);
+        ui->an_playerOptions = H(AddAnimator(box));
     To(binder, ui, &CUIHandler::txt_pO_name, "obj_playerOptions/txt_pO_name");
     To(binder, ui, &CUIHandler::btn_Mute, "obj_playerOptions/btn_Mute");
     To(binder, ui, &CUIHandler::inp_POreason, "obj_playerOptions/inp_POreason");
@@ -69,7 +60,7 @@ void BindPlayerOptions(LayoutBinder& binder, CUIHandler* ui) {
 void BindProfilePanel(LayoutBinder& binder, CUIHandler* ui) {
     auto* panel = To(binder, ui, &CUIHandler::obj_Profile, "obj_Profile");
     if (ui)
-        ui->anm_Profile = AnimatorOf(panel);
+        ui->anm_Profile = H(AddAnimator(panel));
     To(binder, ui, &CUIHandler::txt_pUserName, "obj_Profile/txt_pUserName");
     To(binder, ui, &CUIHandler::txt_pTrohpies, "obj_Profile/txt_pTrohpies");
     To(binder, ui, &CUIHandler::txt_pEkip, "obj_Profile/txt_pEkip");
@@ -93,8 +84,10 @@ void BindProfilePanel(LayoutBinder& binder, CUIHandler* ui) {
 void BindReportMessage(LayoutBinder& binder, CUIHandler* ui) {
     auto* box = To(binder, ui, &CUIHandler::obj_ReportMSG, "obj_ReportMSG");
     if (ui)
-        ui->anm_ReportMSG = AnimatorOf(box);
-    binder.Bind<Text>("obj_ReportMSG/txt_reportMSG");
+        ui->anm_ReportMSG = H(AddAnimator(box));
+    // Another player's words: never read as colour tags.
+    if (auto* line = To(binder, ui, &CUIHandler::txt_reportMSG, "obj_ReportMSG/txt_reportMSG"))
+        line->SetRichText(false);
     OnClick(binder, ui, "obj_ReportMSG/butt_sendReportMSG", [ui] { ui->SendReportMSG(); });
     OnClick(binder, ui, "obj_ReportMSG/butt_closeReportMSG", [ui] { ui->CloseMessageReport(); });
 }
@@ -104,7 +97,7 @@ void BindReportBox(LayoutBinder& binder, ReportBox* box) {
     auto* reason = binder.Bind<InputField>("box/reasonField");
     if (box) {
         box->box = Handle<GameObject>(panel);
-        box->animator = AnimatorOf(panel);
+        box->animator = H(AddAnimator(panel));
         box->reasonField = Handle<InputField>(reason);
     }
     OnClick(binder, box, "box/butt_send", [box] { box->Send(); });

@@ -1,5 +1,6 @@
 // The screen checks on the match scene's own screens (top bar, player list, chat with its lines, name
-// panel, role reveal, judgement, boards, tips), each state as a player sees it, measured with the real font.
+// panel, role reveal, judgement, boards, tips, a player's options, a line's report), each state as a
+// player sees it, measured with the real font.
 #include "desktop/lib/FontLibrary.h"
 #include "desktop/lib/ScreenCheck.h"
 #include "desktop/lib/TextHooks.h"
@@ -96,6 +97,9 @@ TEST(MatchScreenCheck, EveryMatchScreenStatePassesTheChecks) {
              },
              [] {}},
             {"mayor's question", [&] { ui.RevealMayor(); }, [&] { ui.D_OnNo(); }},
+            {"a player's options", [&] { ui.OpenPlayerOptions(1); }, [&] { ui.ClosePlayerOptions(); }},
+            {"a line's report", [&] { ui.ReportThisMessage("فقط بین ما", "101"); },
+             [&] { ui.CloseMessageReport(); }},
         };
         for (const auto& state : states) {
             SCOPED_TRACE(state.name);

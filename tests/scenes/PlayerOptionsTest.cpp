@@ -7,10 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/CChatManager.h"
 #include "game/C_ReportMSG.h"
 #include "game/ReportBox.h"
 #include "tests/scenes/MatchSentFixture.h"
+#include "tests/support/UiDriver.h"
 
 #include <cmath>
 
@@ -57,6 +59,19 @@ TEST_F(PlayerOptions, TheBoxRefusesOwnNegativeAndUnseatedIndicesAndShowsTheChose
     }
     EXPECT_EQ(TextAt("Canvas/PlayerOptions/obj_playerOptions/txt_pO_name"), "reza");
     EXPECT_FLOAT_EQ(MuteGrey(), game::CUIHandler::kUnmutedGrey);
+}
+
+TEST_F(PlayerOptions, AClickOnARowsNameOpensTheBoxForThatRowButNotForOneself) {
+    Seat3();
+    const auto rowButton = [&](size_t row) {
+        return UI().playerListItems.at(row).options->gameObject().Path();
+    };
+    test::Click(h, rowButton(1));
+    EXPECT_FALSE(Shown("Canvas/PlayerOptions/obj_playerOptions"));
+    test::Click(h, rowButton(2));
+    EXPECT_EQ(UI().id_pOptions, 2);
+    EXPECT_TRUE(Shown("Canvas/PlayerOptions/obj_playerOptions"));
+    EXPECT_EQ(TextAt("Canvas/PlayerOptions/obj_playerOptions/txt_pO_name"), "reza");
 }
 
 TEST_F(PlayerOptions, AWhisperGoesToTheChosenPlayersServerIdAndTheBarCloses) {
@@ -202,6 +217,30 @@ TEST_F(PlayerOptions, ALineReportSkipsOwnLinesSendsDashesForNoTextAndWaits) {
     EXPECT_TRUE(UI().IsWaitingShown());
     EXPECT_FALSE(Shown("Canvas/ReportMessage/obj_ReportMSG"));
     EXPECT_TRUE(UI().reportMSGID.empty());
+}
+
+TEST_F(PlayerOptions, AChatLinesReportButtonOpensTheLineReportAndAServerLineHasNone) {
+    Seat3();
+    UI().myUserID = "8";
+    Send({Line({"MSG", "ali", "<color=red>yours</color>", "7"})});
+    auto* row = Chat().tr_chats->Find("7");
+    ASSERT_NE(row, nullptr);
+    test::Click(h, row->Path() + "/" + std::string(game::CChatManager::kReportButton));
+    EXPECT_TRUE(Shown("Canvas/ReportMessage/obj_ReportMSG"));
+    EXPECT_EQ(UI().reportMSGID, "7");
+    const std::string shown = "Canvas/ReportMessage/obj_ReportMSG/txt_reportMSG";
+    EXPECT_NE(TextAt(shown).find("<color=red>yours</color>"), std::string::npos);
+    EXPECT_FALSE(h.Get(shown).GetComponent<engine::ui::Text>()->richText()) << "another's words, as typed";
+    UI().CloseMessageReport();
+    EXPECT_EQ(TextAt(shown), "");
+
+    Chat().AddMessege("روز دوم آغاز شد", "", "SERVER");
+    auto& lines = *Chat().tr_chats.Get();
+    auto* serverLine = lines.GetChild(lines.childCount() - 1);
+    ASSERT_NE(serverLine, nullptr);
+    auto* button = serverLine->Find(game::CChatManager::kReportButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeSelf());
 }
 
 TEST_F(PlayerOptions, TheEndListsOptionsNeedTheEndDataAndSkipOneself) {
