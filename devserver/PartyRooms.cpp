@@ -13,8 +13,8 @@ using std::to_string;
 
 namespace {
 
-// Every account here wears the first avatar and none is a VIP.
-constexpr std::string_view kAvatar = "L0";
+// Every account here wears the first avatar of the served item list and none is a VIP.
+constexpr std::string_view kAvatar = "L3";
 constexpr std::string_view kHostState = "1";
 constexpr std::string_view kReadyState = "0";
 constexpr std::string_view kOnline = "1";

@@ -1,23 +1,13 @@
 #include "menu/C_LobbyPlayer.h"
 
 #include "engine/GameObject.h"
+#include "menu/ChildPart.h"
 #include "menu/PlayPartyHandler.h"
 #include "startup/CAssetsHandler.h"
 
 #include <algorithm>
 
 namespace morvik::menu {
-
-namespace {
-
-template <typename T>
-engine::Handle<T> Part(engine::GameObject& row, std::string_view path) {
-    auto* object = row.Find(path);
-    auto* part = object ? object->GetComponent<T>() : nullptr;
-    return part ? engine::Handle<T>(*part) : engine::Handle<T>{};
-}
-
-} // namespace
 
 std::string_view MemberStateText(int32_t state) {
     const auto* found = std::find_if(kMemberStates.begin(), kMemberStates.end(),
@@ -27,9 +17,9 @@ std::string_view MemberStateText(int32_t state) {
 
 void C_LobbyPlayer::BindParts() {
     auto& row = gameObject();
-    username = Part<engine::ui::Text>(row, "txt_name");
-    state = Part<engine::ui::Text>(row, "txt_state");
-    logo = Part<engine::ui::Image>(row, "img_logo");
+    username = ChildPart<engine::ui::Text>(row, "txt_name");
+    state = ChildPart<engine::ui::Text>(row, "txt_state");
+    logo = ChildPart<engine::ui::Image>(row, "img_logo");
     if (auto* badge = row.Find("img_vip"))
         vip = engine::Handle<engine::GameObject>(*badge);
 }

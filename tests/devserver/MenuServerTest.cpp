@@ -283,7 +283,7 @@ TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHo
     LogIn(*host, "Dara", "pw");
     LogIn(*guest, "Sara", "pw");
     host->Send("MakeRoom");
-    EXPECT_EQ(host->Receive(), ListLine::Make("RoomInfo", {{"Dara", "L0", "1", "0"}}));
+    EXPECT_EQ(host->Receive(), ListLine::Make("RoomInfo", {{"Dara", "L3", "1", "0"}}));
     EXPECT_EQ(host->Receive(), "YoureHost");
 
     host->Send(Join("InviteRoom", {"Sara"}));
@@ -301,7 +301,7 @@ TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHo
     host->Send(Join("SetRoomGameMode", {"Classic"}));
     EXPECT_EQ(host->Receive(), Join("RoomGameModes", {"Classic"}));
     guest->Send(Join("AcceptRoomReq", {records[0].Value(0)}));
-    const std::string both = ListLine::Make("RoomInfo", {{"Dara", "L0", "1", "0"}, {"Sara", "L0", "0", "0"}});
+    const std::string both = ListLine::Make("RoomInfo", {{"Dara", "L3", "1", "0"}, {"Sara", "L3", "0", "0"}});
     EXPECT_EQ(host->Receive(), both);
     EXPECT_EQ(guest->Receive(), both);
     EXPECT_EQ(guest->Receive(), Join("RoomGameModes", {"Classic"})) << "the guest is told the room's mode";
@@ -320,7 +320,7 @@ TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHo
     guest->ReceiveThrough("EnergyShits");
 
     host->Send("LeftRoom");
-    EXPECT_EQ(guest->Receive(), ListLine::Make("RoomInfo", {{"Sara", "L0", "1", "0"}}));
+    EXPECT_EQ(guest->Receive(), ListLine::Make("RoomInfo", {{"Sara", "L3", "1", "0"}}));
     EXPECT_EQ(guest->Receive(), "YoureHost") << "the last member hosts";
 }
 

@@ -30,7 +30,6 @@ using menu::MenuReceived;
 using menu::PlayPartyHandler;
 using net::Join;
 
-constexpr std::string_view kPlayButton = "Canvas/MenuButtons/anm_Butts/cg/play";
 constexpr std::string_view kBody = "Canvas/Play/main/playObj/";
 constexpr std::string_view kPages = "Canvas/Play/main/playObj/Pages/";
 
@@ -40,13 +39,7 @@ struct PartyRoom : ProgramMenuFixture {
     void SetUp() override {
         ProgramMenuFixture::SetUp();
         ASSERT_TRUE(server);
-        engine::Prefs::SetString("username", "ali");
-        ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
-        h = std::make_unique<morvik::test::Harness>();
-        scenes::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
-        ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::GameModes) > 0; }, 20s));
-        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, kPlayButton); }, 10s));
+        LaunchToMainButtons();
         mina = std::make_unique<TestWsClient>(server->MenuPort(), server->Options().socketPassword);
         mina->Send(Join("Login", {"mina", "pw", "device", "app"}));
         ASSERT_FALSE(mina->ReceiveThrough("Kuzishers").empty());
@@ -62,9 +55,6 @@ struct PartyRoom : ProgramMenuFixture {
         // Shown rows, whichever page is in front.
         const auto* second = h->Find(std::string(kPages) + "Party/Members/row_member_1");
         return second && second->activeSelf() && Member(0, "txt_name") != Member(1, "txt_name");
-    }
-    ConnectionLog::Lines Sent(std::string_view command) {
-        return server->Menu().Log(server->Menu().Connections().front())->With(command);
     }
     // The mode card i of the mode selection, then the play screen.
     void ChooseCard(int i) {

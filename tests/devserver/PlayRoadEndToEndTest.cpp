@@ -25,23 +25,13 @@ namespace {
 using namespace std::chrono_literals;
 using menu::MenuReceived;
 
-constexpr std::string_view kPlayButton = "Canvas/MenuButtons/anm_Butts/cg/play";
 constexpr std::string_view kFinding = "Canvas/FindingScreen";
 
 struct PlayRoad : ProgramMenuFixture {
     void SetUp() override {
         ProgramMenuFixture::SetUp();
         ASSERT_TRUE(server);
-        engine::Prefs::SetString("username", "ali");
-        ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
-        h = std::make_unique<morvik::test::Harness>();
-        scenes::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
-        ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::GameModes) > 0; }, 20s));
-        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, kPlayButton); }, 10s));
-    }
-    ConnectionLog::Lines Sent(std::string_view command) {
-        return server->Menu().Log(server->Menu().Connections().front())->With(command);
+        LaunchToMainButtons();
     }
     static constexpr std::string_view kPlay = "Canvas/Play/main/playObj/butt_play";
     // Play, the first mode, the search: the finding screen shows the player on the playground.
