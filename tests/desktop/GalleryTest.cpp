@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,23 +55,36 @@ struct Gallery : ::testing::Test {
     std::unique_ptr<devserver::DevServer> server;
 };
 
-TEST_F(Gallery, EveryScriptWalksItsScreensAndPassesTheScreenChecks) {
-    auto scripts = GalleryScripts();
-    ASSERT_FALSE(scripts.empty()) << GalleryDir();
-    for (const auto& script : scripts) {
-        auto steps = desktop::LoadScript(script);
-        ASSERT_TRUE(steps) << steps.error();
-        TempDir dir;
-        Outcome run = Run(dir, script);
-        ASSERT_EQ(run.status, 0) << script << ": " << run.err;
-        for (const auto& step : *steps) {
-            if (step.verb != desktop::ScriptVerb::Screenshot)
-                continue;
-            auto picture = test::DecodeFile(dir / step.subject);
-            ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
-            EXPECT_EQ(picture->width, 540);
-        }
+// One case per script, so each has the whole time limit of a test.
+struct GalleryScript : Gallery, ::testing::WithParamInterface<std::filesystem::path> {};
+
+TEST_P(GalleryScript, WalksItsScreensAndPassesTheScreenChecks) {
+    const auto& script = GetParam();
+    auto steps = desktop::LoadScript(script);
+    ASSERT_TRUE(steps) << steps.error();
+    TempDir dir;
+    Outcome run = Run(dir, script);
+    ASSERT_EQ(run.status, 0) << script << ": " << run.err;
+    for (const auto& step : *steps) {
+        if (step.verb != desktop::ScriptVerb::Screenshot)
+            continue;
+        auto picture = test::DecodeFile(dir / step.subject);
+        ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
+        EXPECT_EQ(picture->width, 540);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, GalleryScript, ::testing::ValuesIn(GalleryScripts()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                             std::string name = info.param.stem().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(GalleryScripts, TheFolderHasScripts) {
+    EXPECT_FALSE(GalleryScripts().empty()) << GalleryDir();
 }
 
 TEST_F(Gallery, AWaitForATextThatNeverComesFailsAtItsTimeoutSayingWhatWasShown) {
