@@ -35,7 +35,8 @@ struct Gallery : ::testing::Test {
         // A search waits as long as on the program's local server, so the finding screen can be seen.
         devserver::DevServerOptions options;
         options.findDelay = std::chrono::milliseconds(1500);
-        // The mode cards' pictures, as the program's local server serves them.
+        // The catalogues and pictures, as the program's local server serves them.
+        options.contentDir = devserver::DevServerOptions::DefaultContentDir();
         options.artDir = devserver::DevServerOptions::DefaultArtDir();
         auto started = devserver::DevServer::Start(options);
         ASSERT_TRUE(started) << started.error();
