@@ -1,3 +1,4 @@
+#include "devserver/GameModeList.h"
 #include "devserver/ListLine.h"
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
@@ -5,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <mutex>
 #include <random>
 
@@ -322,6 +326,43 @@ TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHo
     host->Send("LeftRoom");
     EXPECT_EQ(guest->Receive(), ListLine::Make("RoomInfo", {{"Sara", "L3", "1", "0"}}));
     EXPECT_EQ(guest->Receive(), "YoureHost") << "the last member hosts";
+}
+
+TEST_F(MenuServerTest, TheFriendListIsEveryOtherAccountOnline) {
+    auto dara = Connect();
+    LogIn(*dara, "Dara", "pw");
+    dara->Send("GetFriendList");
+    EXPECT_EQ(dara->Receive(), Join("Friends", {""})) << "alone on the server: nobody";
+    EXPECT_EQ(dara->Receive(), "HideWaiting");
+
+    auto sara = Connect();
+    LogIn(*sara, "Sara", "pw");
+    const auto saraId = server->Accounts().FindByName("Sara")->id;
+    dara->Send("GetFriendList");
+    EXPECT_EQ(dara->Receive(), ListLine::Make("Friends", {{"Sara", "L3", "1", std::to_string(saraId), "0"}}))
+        << "online (1), never herself";
+    EXPECT_EQ(dara->Receive(), "HideWaiting");
+}
+
+TEST(GameModeList, EachModeNamesItsGeneratedPicturesBelowTheArtAddress) {
+    const std::string base = "http://127.0.0.1:9/morvik/Art/";
+    const auto items = Items(GameModesLine(base));
+    ASSERT_EQ(items.size(), 2u);
+    const auto modes = nlohmann::json::parse(items[1]);
+    ASSERT_FALSE(modes.empty());
+    for (const auto& mode : modes) {
+        const std::string key = mode.at("textID");
+        for (const char* kind : {"banner", "logo"}) {
+            const auto& file = mode.at(std::string(kind) + "File");
+            const std::string name = key + "_" + kind + ".png";
+            EXPECT_EQ(file.at("url"), base + "Modes/" + name);
+            EXPECT_EQ(file.at("fileName"), name);
+            EXPECT_TRUE(std::filesystem::is_regular_file(DevServerOptions::DefaultArtDir() / "Modes" / name))
+                << name << " is drawn by the art generator";
+        }
+    }
+    const auto bare = nlohmann::json::parse(Items(GameModesLine("")).at(1));
+    EXPECT_EQ(bare.at(0).at("bannerFile").at("url"), "") << "no art folder: no address";
 }
 
 } // namespace morvik::devserver::test
