@@ -57,14 +57,17 @@ Result<void> DevServer::Open() {
     const uint32_t seed = m_options.seed != 0 ? m_options.seed : std::random_device{}();
     m_game = std::make_unique<GameServer>(*m_gameLines, m_io->Context().get_executor(), m_options.match,
                                           m_accounts.get(), *m_log, seed);
-    MenuSettings menu{std::string(kLoopback), GamePort(), m_options.autoCreateAccounts, m_options.findDelay};
+    // Listening first, so the menu server can name the pictures' address; it answers from Start on.
+    MORVIK_TRY(http, HttpListener::Create(m_options.httpPort, identity));
+    m_http = std::move(http);
+    MenuSettings menu{std::string(kLoopback), GamePort(), m_options.autoCreateAccounts, m_options.findDelay,
+                      m_options.artDir.empty() ? std::string()
+                                               : BaseUrl() + std::string(ContentServer::kArtPath)};
     m_menu = std::make_unique<MenuServer>(*m_menuLines, *m_accounts, *m_game, m_io->Context().get_executor(),
                                           std::move(menu), *m_log);
     m_menuLines->SetHandler(m_menu.get());
     m_gameLines->SetHandler(m_game.get());
 
-    MORVIK_TRY(http, HttpListener::Create(m_options.httpPort, identity));
-    m_http = std::move(http);
     m_content = std::make_unique<ContentServer>(ContentSettings{
         MenuUrl(), BaseUrl(), m_options.startupPassword, m_options.socketPassword, m_options.minVersion,
         m_options.latestVersion, m_options.contentDir, m_options.artDir});

@@ -53,13 +53,17 @@ constexpr std::array kModes = {
             {"شهروند", "مافیا", "", ""}},
 };
 
-nlohmann::json NoPicture() {
-    return {{"url", ""}, {"fileSize", 0}, {"fileName", ""}};
+// The size is left out (0): the client takes whatever the address serves.
+nlohmann::json Picture(std::string_view artBase, std::string_view key, std::string_view kind) {
+    if (artBase.empty())
+        return {{"url", ""}, {"fileSize", 0}, {"fileName", ""}};
+    const std::string file = std::string(key) + "_" + std::string(kind) + ".png";
+    return {{"url", std::string(artBase) + "Modes/" + file}, {"fileSize", 0}, {"fileName", file}};
 }
 
 } // namespace
 
-std::string GameModesLine() {
+std::string GameModesLine(std::string_view artBase) {
     nlohmann::json list = nlohmann::json::array();
     for (const ModeRow& row : kModes) {
         nlohmann::json roles = nlohmann::json::array();
@@ -76,8 +80,8 @@ std::string GameModesLine() {
                         {"countDownText", row.countDownText},
                         {"longDescription", row.longDescription},
                         {"roles", roles},
-                        {"logoFile", NoPicture()},
-                        {"bannerFile", NoPicture()}});
+                        {"logoFile", Picture(artBase, row.textID, "logo")},
+                        {"bannerFile", Picture(artBase, row.textID, "banner")}});
     }
     return net::Join("GameModes", {list.dump()});
 }

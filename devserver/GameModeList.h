@@ -1,11 +1,14 @@
 #pragma once
 // The local menu server's own game modes, as the "GameModes" line carries them: a JSON array, sent after
-// each login. The pictures name no address, so the cards show their texts only.
+// each login. Each mode's banner and logo are the generated pictures Art/Modes/<key>_banner.png and
+// _logo.png below artBase (the content server's address of resources/Art/); without one, the cards
+// show their texts only.
 
 #include <string>
+#include <string_view>
 
 namespace morvik::devserver {
 
-std::string GameModesLine();
+std::string GameModesLine(std::string_view artBase);
 
 } // namespace morvik::devserver

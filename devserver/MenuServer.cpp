@@ -34,7 +34,7 @@ std::optional<PayMethod> PayMethodOf(std::string_view code) {
 
 } // namespace
 
-const std::array<MenuServer::Command, 33> MenuServer::kCommands = {{
+const std::array<MenuServer::Command, 34> MenuServer::kCommands = {{
     {"Login", &MenuServer::Login},
     {"LoginWithUserID", &MenuServer::LoginWithUserId},
     {"SmartLogin", &MenuServer::SmartLogin},
@@ -68,6 +68,7 @@ const std::array<MenuServer::Command, 33> MenuServer::kCommands = {{
     {"LobbyWalk", &MenuServer::LobbyWalk},
     {"LobbyChat", &MenuServer::LobbyChat},
     {"VoteForStart", &MenuServer::VoteForStart},
+    {"GetFriendList", &MenuServer::GetFriendList},
 }};
 
 MenuServer::MenuServer(LineSender& sender, AccountStore& accounts, MatchDirectory& matches,
@@ -158,7 +159,7 @@ void MenuServer::LoggedIn(ConnectionId from, const std::optional<Account>& accou
     m_sender.Send(from, Join("ShowRegisterEmail", {m_accounts.HasEmail(account->id) ? "0" : "1"}));
     SendBalances(from, *account);
     m_playFlow.SendEnergy(from, account->id);
-    m_sender.Send(from, GameModesLine());
+    m_sender.Send(from, GameModesLine(m_settings.artBase));
     if (const auto seconds = m_matches.SecondsLeftFor(account->id))
         m_sender.Send(from, Join("gameInProgress",
                                  {m_settings.gameHost, to_string(m_settings.gamePort), to_string(*seconds)}));
@@ -230,6 +231,10 @@ void MenuServer::CancelFinding(ConnectionId from, const net::MessageLine&) {
 
 void MenuServer::MakeRoom(ConnectionId from, const net::MessageLine&) {
     m_rooms.MakeRoom(from);
+}
+
+void MenuServer::GetFriendList(ConnectionId from, const net::MessageLine&) {
+    m_rooms.Friends(from);
 }
 
 void MenuServer::InviteRoom(ConnectionId from, const net::MessageLine& line) {

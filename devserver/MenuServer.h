@@ -39,6 +39,8 @@ struct MenuSettings {
     bool autoCreateAccounts = true;
     // Between "finding" and "FindCompleted", so the client's search screen can show.
     std::chrono::milliseconds findDelay{0};
+    // Where the game modes' pictures are served (ending in "/"); empty: none.
+    std::string artBase;
 };
 
 class MenuServer final : public LineHandler {
@@ -63,7 +65,7 @@ private:
         std::string_view name;
         Handler handler;
     };
-    static const std::array<Command, 33> kCommands;
+    static const std::array<Command, 34> kCommands;
 
     void Login(ConnectionId from, const net::MessageLine& line);
     void LoginWithUserId(ConnectionId from, const net::MessageLine& line);
@@ -78,6 +80,7 @@ private:
     void UseGem(ConnectionId from, const net::MessageLine& line);
     void MakeRoom(ConnectionId from, const net::MessageLine& line);
     void InviteRoom(ConnectionId from, const net::MessageLine& line);
+    void GetFriendList(ConnectionId from, const net::MessageLine& line);
     void GetNotificationList(ConnectionId from, const net::MessageLine& line);
     void AcceptRoomReq(ConnectionId from, const net::MessageLine& line);
     void SetRoomGameMode(ConnectionId from, const net::MessageLine& line);

@@ -13,18 +13,20 @@ using std::to_string;
 
 namespace {
 
-// Every account here wears the first avatar and none is a VIP.
-constexpr std::string_view kAvatar = "L0";
+// Every account here wears the first avatar of the served item list and none is a VIP.
+constexpr std::string_view kAvatar = "L3";
 constexpr std::string_view kHostState = "1";
 constexpr std::string_view kReadyState = "0";
+constexpr std::string_view kOnline = "1";
 
 } // namespace
 
 PartyRooms::PartyRooms(LineSender& sender) : m_sender(sender) {}
 
-void PartyRooms::LoggedIn(ConnectionId connection, int32_t, std::string name) {
+void PartyRooms::LoggedIn(ConnectionId connection, int32_t user, std::string name) {
     std::lock_guard lock(m_mutex);
     m_names[connection] = std::move(name);
+    m_users[connection] = user;
 }
 
 void PartyRooms::Closed(ConnectionId connection) {
@@ -33,6 +35,7 @@ void PartyRooms::Closed(ConnectionId connection) {
         std::lock_guard lock(m_mutex);
         LeaveLocked(connection, out);
         m_names.erase(connection);
+        m_users.erase(connection);
         std::erase_if(m_invitations, [&](const Invitation& i) { return i.to == connection; });
     }
     Flush(out);
@@ -152,6 +155,21 @@ void PartyRooms::Leave(ConnectionId from) {
         LeaveLocked(from, out);
     }
     Flush(out);
+}
+
+void PartyRooms::Friends(ConnectionId from) {
+    std::vector<ListLine::Record> records;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_names.contains(from))
+            return;
+        for (const auto& [connection, name] : m_names)
+            if (connection != from)
+                records.push_back(
+                    {name, std::string(kAvatar), std::string(kOnline), to_string(m_users[connection]), "0"});
+    }
+    m_sender.Send(from, records.empty() ? Join("Friends", {""}) : ListLine::Make("Friends", records));
+    m_sender.Send(from, "HideWaiting");
 }
 
 void PartyRooms::LeaveLocked(ConnectionId connection, Lines& out) {

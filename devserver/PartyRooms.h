@@ -2,7 +2,8 @@
 // The local menu server's party rooms: a player makes a room and hosts it, invites another connected
 // account (who sees the invitation in the notification list and accepts it by its request id), picks the
 // room's mode, which every guest is told, and leaves; the room's members get the member list after each
-// change, and when the host leaves the next member hosts. Any thread; one lock.
+// change, and when the host leaves the next member hosts. The friend list is every other connected
+// account, so any of them can be invited. Any thread; one lock.
 
 #include "devserver/LineHandler.h"
 
@@ -31,6 +32,8 @@ public:
     void Accept(ConnectionId from, std::string_view requestID);
     void SetMode(ConnectionId from, std::string_view mode);
     void Leave(ConnectionId from);
+    // Every other connected account stands for a friend here, online (status 1), by name.
+    void Friends(ConnectionId from);
     // The room's members' names, host first; empty when the connection is in no room.
     std::vector<std::string> MembersOf(ConnectionId connection);
     // The connections of the room's members; empty when the connection is in no room.
@@ -60,6 +63,7 @@ private:
     LineSender& m_sender;
     std::mutex m_mutex;
     std::map<ConnectionId, std::string> m_names;
+    std::map<ConnectionId, int32_t> m_users;
     std::map<int32_t, Room> m_rooms;
     std::vector<Invitation> m_invitations;
     int32_t m_nextRoom = 1;

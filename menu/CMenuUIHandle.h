@@ -315,7 +315,8 @@ public:
     void OnClanCreation() { ++clansCreated; }
     void HasNoFriend(bool none, std::string where) { lastHasNoFriend.emplace(none, std::move(where)); }
     void AddFriendItem(std::vector<FriendItem> items) { friendItems = std::move(items); }
-    void AddFriendItem2(std::vector<FriendItem> items) { partyFriendItems = std::move(items); }
+    // The party room's invite list (in CMenuUIHandleNavigation.cpp).
+    void AddFriendItem2(std::vector<FriendItem> items);
     void AddClanInviteFriendItem(std::vector<FriendItem> items) { clanInviteFriendItems = std::move(items); }
 
     // ---- Account forms (bodies in CMenuUIHandleForms.cpp) ----

@@ -240,6 +240,12 @@ engine::Routine CMenuUIHandle::ClanBackStep() {
     }
 }
 
+void CMenuUIHandle::AddFriendItem2(std::vector<FriendItem> items) {
+    partyFriendItems = std::move(items);
+    if (auto* party = PlayPartyHandler::instance)
+        party->ShowInviteList(partyFriendItems);
+}
+
 engine::Routine CMenuUIHandle::PlayStep() {
     // The party panel is set at the end of the frame, after what this frame's messages changed.
     co_await engine::NextFrame{};

@@ -1,30 +1,20 @@
 #include "menu/C_GameModeObject.h"
 
 #include "engine/ui/Button.h"
+#include "menu/ChildPart.h"
 #include "menu/PlayPartyHandler.h"
 #include "startup/ImageUtils.h"
 
 namespace morvik::menu {
 
-namespace {
-
-template <typename T>
-engine::Handle<T> Part(engine::GameObject& card, std::string_view path) {
-    auto* object = card.Find(path);
-    auto* part = object ? object->GetComponent<T>() : nullptr;
-    return part ? engine::Handle<T>(*part) : engine::Handle<T>{};
-}
-
-} // namespace
-
 void C_GameModeObject::BindParts() {
     auto& card = gameObject();
-    mainTitle = Part<engine::ui::Text>(card, "txt_title");
-    motto = Part<engine::ui::Text>(card, "txt_motto");
-    description = Part<engine::ui::Text>(card, "txt_description");
-    countDown = Part<engine::ui::Text>(card, "txt_countDown");
-    logo = Part<engine::ui::Image>(card, "img_logo");
-    background = Part<engine::ui::Image>(card, "img_background");
+    mainTitle = ChildPart<engine::ui::Text>(card, "txt_title");
+    motto = ChildPart<engine::ui::Text>(card, "txt_motto");
+    description = ChildPart<engine::ui::Text>(card, "txt_description");
+    countDown = ChildPart<engine::ui::Text>(card, "txt_countDown");
+    logo = ChildPart<engine::ui::Image>(card, "img_logo");
+    background = ChildPart<engine::ui::Image>(card, "img_background");
     if (auto* group = card.GetComponent<engine::ui::CanvasGroup>())
         canvasGroup = engine::Handle<engine::ui::CanvasGroup>(*group);
     if (auto* loading = card.Find("obj_loading"))

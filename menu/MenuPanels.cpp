@@ -37,7 +37,6 @@ const std::vector<EmptyPanel>& EmptyPanels() {
         {"newShop", "shop", {}, kCloseItself},
         {"lottery", "lottery", {}},
         {"anm_Clans", "clan", {"clanlist", "clancreate", "clansearch"}},
-        {"play", "play", {"play02", "lobby", "lobby_addFriend", "playinvited", "finding"}},
         {"anm_Choose", "choose", {}, kCloseItself},
     };
     return panels;

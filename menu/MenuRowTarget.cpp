@@ -1,6 +1,7 @@
 #include "menu/MenuRowTarget.h"
 
 #include "menu/CMenuUIHandle.h"
+#include "menu/PlayPartyHandler.h"
 #include "net/CMenuSvLink.h"
 
 namespace morvik::menu {
@@ -10,7 +11,12 @@ void MenuRowTarget::ShowWaiting() {
         s->Waiting(true);
 }
 
-bool MenuRowTarget::OnRow(ui::RowOperation, engine::GameObject&) {
+bool MenuRowTarget::OnRow(ui::RowOperation operation, engine::GameObject& row) {
+    if (operation == ui::RowOperation::FriendInvite)
+        if (auto* party = PlayPartyHandler::instance) {
+            party->FriendInvite(row);
+            return true;
+        }
     return false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // MenuRowTarget: the menu scene's end of the list rows' buttons: requests go out on the menu link
-// with the shell's waiting indicator. No menu screen handles a clicked row yet.
+// with the shell's waiting indicator; the party room's invite rows go to the play screen.
 
 #include "engine/Handle.h"
 #include "net/CMenuSvLink.h"

@@ -83,7 +83,8 @@ std::vector<NavigationRow> MakeTable() {
         {"lobby", {Do(A::Lobby), Send("MakeRoom")}, "play"},
         {"lobby_addFriend", {Do(A::AddingFriendOn), Send("GetFriendList"), WaitingOn()}, "playadd"},
         {"lobby_addFriend_back", {Do(A::AddingFriendOff), Extra("play", 2)}, "play"},
-        {"playinvited", {Extra("play", 1)}, "playinvited"},
+        // An invited guest lands on the play screen's party page, whatever was open.
+        {"playinvited", {Close(kButtons), Open("play"), Extra("play", 2)}, "playinvited"},
         {"finding", {Do(A::Finding)}, "finding"},
         {"findingback", {Do(A::FindingBack)}, std::nullopt},
         {"login", {Do(A::StartLogin)}, "login"},

@@ -5,6 +5,7 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/ui/WidgetBuilders.h"
+#include "game/CRole2Handler.h"
 #include "game/OptionsScreens.h"
 #include "menu/AccountScreens.h"
 #include "menu/CAddPhoneNumberPanel.h"
@@ -23,6 +24,7 @@
 #include "menu/MenuShellWidgets.h"
 #include "menu/ModeSelectionWidgets.h"
 #include "menu/PlayPartyHandler.h"
+#include "menu/PlayScreenWidgets.h"
 #include "menu/StartMenuHandler.h"
 #include "net/CMenuSvLink.h"
 #include "scenes/MenuButtons.h"
@@ -52,6 +54,29 @@ engine::AnimatorGraph Parameters(std::initializer_list<const char*> triggers,
     idle.name = "Idle";
     graph.states.push_back(std::move(idle));
     return graph;
+}
+
+// A label of a mode's roles, read from the role catalogue: a role by its name, else the roles its title
+// stands for, else a plain label.
+menu::RoleChip RoleChipOf(std::string_view label) {
+    menu::RoleChip chip;
+    const auto* roles = game::CRole2Handler::Roles2;
+    if (!roles)
+        return chip;
+    if (const auto* role = roles->GetRoleItemByName(label)) {
+        chip.kind = menu::RoleChip::Kind::Role;
+        chip.team = role->team;
+        chip.role = role->id;
+        return chip;
+    }
+    const auto group = roles->HandleRoleTitle(label);
+    if (group.empty())
+        return chip;
+    chip.kind = menu::RoleChip::Kind::Group;
+    chip.team = group.front()->team;
+    for (const auto* role : group)
+        chip.subCatRoles.push_back(role->id);
+    return chip;
 }
 
 } // namespace
@@ -84,18 +109,14 @@ void BuildMenuScene(engine::Scene& scene) {
     // The screens not yet built, each an empty panel of its name.
     const auto panels = menu::LoadEmptyPanels(root, *shell, screens);
     auto* party = shellObject.GetComponent<menu::PlayPartyHandler>();
-    for (size_t i = 0; i < panels.size(); ++i) {
-        const auto screen = menu::EmptyPanels()[i].screen;
-        if (screen == "news" && panels[i].txt_body)
+    for (size_t i = 0; i < panels.size(); ++i)
+        if (menu::EmptyPanels()[i].screen == "news" && panels[i].txt_body)
             shell->txt_news = Handle<Text>(*panels[i].txt_body);
-        // Until the play screen has its own layout, its panel shows the chosen mode.
-        if (screen == "play" && party) {
-            party->txt_playTitle = Handle<Text>(panels[i].txt_title);
-            party->txt_playDescription = Handle<Text>(panels[i].txt_body);
-        }
-    }
-    if (party)
+    if (party) {
+        menu::LoadPlayScreen(root).ApplyTo(*shell, screens, *party);
+        party->roleLookup = RoleChipOf;
         menu::LoadModeSelection(root).ApplyTo(*shell, screens, *party);
+    }
     // The energy gate's panels, over the menu's screens.
     const auto energy = menu::LoadEnergyWidgets(root);
     // Shown by the shell when the scene starts, hidden once the login step has run.

@@ -11,6 +11,7 @@
 #include "menu/MenuPanels.h"
 #include "menu/MenuShellWidgets.h"
 #include "menu/ModeSelectionWidgets.h"
+#include "menu/PlayScreenWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/VillageWidgets.h"
@@ -85,6 +86,7 @@ constexpr std::array kBindings = {
                   [](engine::ui::LayoutBinder& b) { game::BindReportBox(b, nullptr); }},
     ScreenBinding{game::kMenuReportBoxScreen,
                   [](engine::ui::LayoutBinder& b) { game::BindReportBox(b, nullptr); }},
+    ScreenBinding{menu::kPlayScreen, [](engine::ui::LayoutBinder& binder) { menu::BindPlayScreen(binder); }},
 };
 
 } // namespace

@@ -25,6 +25,7 @@ enum class StepOp {
     Scale,       // uniform scale to a
     Rotate,      // z rotation to a degrees
     Relayout,    // switch a layout components handler on and at once off again (when the field is set)
+    Order,       // place among its siblings at index a, at once
     Count
 };
 
@@ -103,6 +104,9 @@ constexpr AnimatorStep Rotate(std::string_view f, float degrees) {
 }
 constexpr AnimatorStep Relayout(std::string_view f) {
     return {StepOp::Relayout, f};
+}
+constexpr AnimatorStep Order(std::string_view f, int index) {
+    return {StepOp::Order, f, static_cast<float>(index)};
 }
 
 } // namespace steps

@@ -1,5 +1,6 @@
 #include "ui/MenuAnimatorKinds.h"
 
+#include <algorithm>
 #include <string>
 
 namespace morvik::ui {
@@ -68,6 +69,48 @@ Steps LeaderBoardPage(int c, int k) {
 Steps Joined(Steps a, const Steps& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// The play screen's tab: its group in, the other two out, the friend list hidden (over half the time,
+// scaled down too, for the party tab), and the tab buttons ordered with the chosen one in front of the
+// border at index 2.
+Steps PlayTab(int chosen) {
+    const char* groups[] = {"Description", "Roles", "Party"};
+    const char* tabs[] = {"tab_description", "tab_roles", "tab_party"};
+    Steps list;
+    int behind = 0;
+    for (int i = 0; i < 3; ++i) {
+        const bool shown = i == chosen;
+        list.push_back(shown ? Show(groups[i]) : Hide(groups[i]));
+        list.push_back(Y(groups[i], shown ? 0.0f : -33.0f));
+        list.push_back(Scale(groups[i], shown ? 1.0f : 0.8f));
+        list.push_back(Order(tabs[i], shown ? 3 : behind++));
+    }
+    // The front tab last, so the ones behind keep their places.
+    std::stable_partition(list.begin(), list.end(),
+                          [&](const AnimatorStep& s) { return !(s.op == StepOp::Order && s.a == 3); });
+    if (chosen == 2) {
+        list.push_back(Hide("FriendList").T(kHalf));
+        list.push_back(Scale("FriendList", 0.8f).T(kHalf));
+    } else {
+        list.push_back(Hide("FriendList"));
+    }
+    return list;
+}
+
+// The older play and lobby panel's back button: out, moved to y, back in.
+Steps LobbyBack(float y) {
+    return {Fade("butt_back", 0).T(kHalf), Y("butt_back", y).T(0).After(kHalf),
+            Fade("butt_back", 1).T(kHalf).After(kHalf)};
+}
+
+Steps PlayLobbyOpen(bool open) {
+    Steps list{open ? Show("main") : Hide("main"), open ? Show("play") : Hide("play"),
+               open ? Y("playObj", 134.8f).E(Ease::OutBack) : Y("playObj", 47)};
+    list = Joined(list, LobbyBack(153.5f));
+    return Joined(list, {Y("butt_lobby", 95.8f), Y("lobby", -257).T(kHalf).After(0.75f),
+                         Fade("lobby", 0).T(kHalf).After(0.75f), Touch("lobby", false), Fade("txt_label1", 1),
+                         Fade("txt_label2", 0)});
 }
 
 // The start screen's sections B and C: page n shows main and cv_n and hides the other two.
@@ -234,6 +277,24 @@ std::vector<StepAnimatorKind> MakeKinds() {
         {"LTMenu_PlayMode",
          {{"Open", {Show("main"), Y("bg", -4).E(Ease::OutBack)}},
           {"Close", {Hide("main").T(0.7f), Y("bg", -110).T(0.7f)}}}},
+        {"LTMenu_Play_v3",
+         {{"Open", Joined({Show("main"), Y("playObj", -22.66f).E(Ease::OutBack)}, PlayTab(0))},
+          {"Close", {Hide("main"), Y("playObj", -120)}},
+          {"Description", PlayTab(0)},
+          {"Roles", PlayTab(1)},
+          {"Party", PlayTab(2)},
+          // The party page goes out under the list, so its buttons cannot be pressed through it.
+          {"AddFriend",
+           {Show("FriendList").T(kHalf), Scale("FriendList", 1).T(kHalf), Hide("Party").T(kHalf)}}}},
+        {"LTMenu_PlayLobby",
+         {{"Open", PlayLobbyOpen(true)},
+          {"Close", PlayLobbyOpen(false)},
+          {"Lobby",
+           Joined(Joined({Show("main"), Show("play"), Y("playObj", 134.8f).E(Ease::OutBack)}, LobbyBack(427)),
+                  {Y("butt_lobby", 363).E(Ease::OutBack), Y("lobby", 15).E(Ease::OutBack),
+                   Fade("lobby", 1).T(0.25f), Touch("lobby", true), Fade("txt_label1", 0),
+                   Fade("txt_label2", 1), Hide("friends")})},
+          {"AddFriend", {Show("friends"), Touch("play", false), Touch("lobby", false)}}}},
     };
     return kinds;
 }

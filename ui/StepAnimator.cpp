@@ -43,6 +43,7 @@ constexpr std::array<OpRule, static_cast<size_t>(StepOp::Count)> kOpRules = {{
     {StepOp::Scale, false, false},
     {StepOp::Rotate, false, false},
     {StepOp::Relayout, false, true},
+    {StepOp::Order, false, false},
 }};
 
 constexpr bool RulesInOrder() {
@@ -193,6 +194,9 @@ void StepAnimator::Play(const AnimatorStep& step) {
             layout->SetEnable(true);
             layout->SetEnable(false);
         }
+        break;
+    case StepOp::Order:
+        object->SetSiblingIndex(static_cast<size_t>(step.a));
         break;
     case StepOp::Count:
         break;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +37,9 @@ struct Gallery : ::testing::Test {
         options.findDelay = std::chrono::milliseconds(1500);
         // As scripts/gallery's server with --bot-voice: a bot's voice bubble as the match starts.
         options.match.botVoiceAtStart = true;
+        // The catalogues and pictures, as the program's local server serves them.
+        options.contentDir = devserver::DevServerOptions::DefaultContentDir();
+        options.artDir = devserver::DevServerOptions::DefaultArtDir();
         auto started = devserver::DevServer::Start(options);
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();
@@ -76,12 +80,13 @@ TEST_P(GalleryScript, WalksItsScreensAndPassesTheScreenChecks) {
 INSTANTIATE_TEST_SUITE_P(Every, GalleryScript, ::testing::ValuesIn(GalleryScripts()),
                          [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
                              std::string name = info.param.stem().string();
-                             std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
                              return name;
                          });
 
-TEST(GalleryFolder, HoldsScripts) {
+TEST(GalleryScripts, TheFolderHasScripts) {
     EXPECT_FALSE(GalleryScripts().empty()) << GalleryDir();
 }
 

@@ -1,3 +1,4 @@
+#include "devserver/GameModeList.h"
 #include "devserver/ListLine.h"
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
@@ -5,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <mutex>
 #include <random>
 
@@ -283,7 +287,7 @@ TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHo
     LogIn(*host, "Dara", "pw");
     LogIn(*guest, "Sara", "pw");
     host->Send("MakeRoom");
-    EXPECT_EQ(host->Receive(), ListLine::Make("RoomInfo", {{"Dara", "L0", "1", "0"}}));
+    EXPECT_EQ(host->Receive(), ListLine::Make("RoomInfo", {{"Dara", "L3", "1", "0"}}));
     EXPECT_EQ(host->Receive(), "YoureHost");
 
     host->Send(Join("InviteRoom", {"Sara"}));
@@ -301,7 +305,7 @@ TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHo
     host->Send(Join("SetRoomGameMode", {"Classic"}));
     EXPECT_EQ(host->Receive(), Join("RoomGameModes", {"Classic"}));
     guest->Send(Join("AcceptRoomReq", {records[0].Value(0)}));
-    const std::string both = ListLine::Make("RoomInfo", {{"Dara", "L0", "1", "0"}, {"Sara", "L0", "0", "0"}});
+    const std::string both = ListLine::Make("RoomInfo", {{"Dara", "L3", "1", "0"}, {"Sara", "L3", "0", "0"}});
     EXPECT_EQ(host->Receive(), both);
     EXPECT_EQ(guest->Receive(), both);
     EXPECT_EQ(guest->Receive(), Join("RoomGameModes", {"Classic"})) << "the guest is told the room's mode";
@@ -320,8 +324,45 @@ TEST_F(MenuServerTest, APartyRoomInvitesAcceptsFollowsTheHostsModeAndPassesTheHo
     guest->ReceiveThrough("EnergyShits");
 
     host->Send("LeftRoom");
-    EXPECT_EQ(guest->Receive(), ListLine::Make("RoomInfo", {{"Sara", "L0", "1", "0"}}));
+    EXPECT_EQ(guest->Receive(), ListLine::Make("RoomInfo", {{"Sara", "L3", "1", "0"}}));
     EXPECT_EQ(guest->Receive(), "YoureHost") << "the last member hosts";
+}
+
+TEST_F(MenuServerTest, TheFriendListIsEveryOtherAccountOnline) {
+    auto dara = Connect();
+    LogIn(*dara, "Dara", "pw");
+    dara->Send("GetFriendList");
+    EXPECT_EQ(dara->Receive(), Join("Friends", {""})) << "alone on the server: nobody";
+    EXPECT_EQ(dara->Receive(), "HideWaiting");
+
+    auto sara = Connect();
+    LogIn(*sara, "Sara", "pw");
+    const auto saraId = server->Accounts().FindByName("Sara")->id;
+    dara->Send("GetFriendList");
+    EXPECT_EQ(dara->Receive(), ListLine::Make("Friends", {{"Sara", "L3", "1", std::to_string(saraId), "0"}}))
+        << "online (1), never herself";
+    EXPECT_EQ(dara->Receive(), "HideWaiting");
+}
+
+TEST(GameModeList, EachModeNamesItsGeneratedPicturesBelowTheArtAddress) {
+    const std::string base = "http://127.0.0.1:9/morvik/Art/";
+    const auto items = Items(GameModesLine(base));
+    ASSERT_EQ(items.size(), 2u);
+    const auto modes = nlohmann::json::parse(items[1]);
+    ASSERT_FALSE(modes.empty());
+    for (const auto& mode : modes) {
+        const std::string key = mode.at("textID");
+        for (const char* kind : {"banner", "logo"}) {
+            const auto& file = mode.at(std::string(kind) + "File");
+            const std::string name = key + "_" + kind + ".png";
+            EXPECT_EQ(file.at("url"), base + "Modes/" + name);
+            EXPECT_EQ(file.at("fileName"), name);
+            EXPECT_TRUE(std::filesystem::is_regular_file(DevServerOptions::DefaultArtDir() / "Modes" / name))
+                << name << " is drawn by the art generator";
+        }
+    }
+    const auto bare = nlohmann::json::parse(Items(GameModesLine("")).at(1));
+    EXPECT_EQ(bare.at(0).at("bannerFile").at("url"), "") << "no art folder: no address";
 }
 
 } // namespace morvik::devserver::test

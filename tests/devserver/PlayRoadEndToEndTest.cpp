@@ -25,44 +25,23 @@ namespace {
 using namespace std::chrono_literals;
 using menu::MenuReceived;
 
-constexpr std::string_view kPlayButton = "Canvas/MenuButtons/anm_Butts/cg/play";
 constexpr std::string_view kFinding = "Canvas/FindingScreen";
 
 struct PlayRoad : ProgramMenuFixture {
     void SetUp() override {
         ProgramMenuFixture::SetUp();
         ASSERT_TRUE(server);
-        engine::Prefs::SetString("username", "ali");
-        ASSERT_TRUE(engine::Credentials::Store().Set("password", "pw"));
-        h = std::make_unique<morvik::test::Harness>();
-        scenes::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
-        ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::GameModes) > 0; }, 20s));
-        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, kPlayButton); }, 10s));
+        LaunchToMainButtons();
     }
-    ConnectionLog::Lines Sent(std::string_view command) {
-        return server->Menu().Log(server->Menu().Connections().front())->With(command);
-    }
-    // The play panel's link of that navigation name.
-    std::string PanelLink(std::string_view name) {
-        auto& links = h->Get("Canvas/play/main/bg/Links");
-        for (size_t i = 0; i < links.childCount(); ++i) {
-            auto& row = *links.GetChild(i);
-            const auto* label = row.Find("txt");
-            if (label && label->GetComponent<engine::ui::Text>()->text() == name)
-                return "Canvas/play/main/bg/Links/" + row.name();
-        }
-        ADD_FAILURE() << "no link " << name;
-        return {};
-    }
+    static constexpr std::string_view kPlay = "Canvas/Play/main/playObj/butt_play";
     // Play, the first mode, the search: the finding screen shows the player on the playground.
     void SearchFromTheMainScreen() {
         morvik::test::Click(*h, kPlayButton);
         ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/ModeSelection/main"); }));
         EXPECT_EQ(Sent("CanIPlay").size(), 1u);
         morvik::test::Click(*h, "Canvas/ModeSelection/main/bg/List/card_mode_0");
-        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/play/main"); }));
-        morvik::test::Click(*h, PanelLink("play02"));
+        ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/Play/main"); }));
+        morvik::test::Click(*h, kPlay);
         ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::LobbyUserList) > 0; }));
         ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, kFinding); }));
         const auto find = Sent("Find");
@@ -102,8 +81,8 @@ TEST_F(PlayRoad, CancellingTheSearchLeavesTheRoomAndReturnsToTheMainButtons) {
     morvik::test::Click(*h, kPlayButton);
     ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/ModeSelection/main"); }));
     morvik::test::Click(*h, "Canvas/ModeSelection/main/bg/List/card_mode_0");
-    ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/play/main"); }));
-    morvik::test::Click(*h, PanelLink("play02"));
+    ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/Play/main"); }));
+    morvik::test::Click(*h, kPlay);
     ASSERT_TRUE(h->RunUntil([] { return Handled(MenuReceived::LobbyUserList) > 1; }));
     EXPECT_TRUE(
         h->RunUntil([] { return !menu::CFind_PlaygroundHandler::instance->existingPlayers.empty(); }));

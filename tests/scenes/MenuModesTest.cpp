@@ -88,7 +88,9 @@ TEST_F(Modes, CardsShowTheListAndOnlyAPlayableOneCanBeChosen) {
     EXPECT_EQ(Party().CurrentModeKey(), "Classic");
     EXPECT_EQ(shell->menuPhase, "play");
     EXPECT_EQ(OpenScreens(), With(kScore, {"play"}));
-    EXPECT_EQ(h->Get("Canvas/play/main/bg/txt_body").GetComponent<engine::ui::Text>()->text(),
+    EXPECT_EQ(h->Get("Canvas/Play/main/playObj/Pages/Description/txt_description")
+                  .GetComponent<engine::ui::Text>()
+                  ->text(),
               "بلند Classic");
 
     // The search goes with the chosen mode's key.
@@ -138,7 +140,7 @@ TEST_F(Modes, AGuestFollowsTheRoomsModeAndTheHostKeepsItsOwn) {
     Deliver(Line("RoomGameModes", {"Classic"}));
     h->Advance(1);
     EXPECT_EQ(Party().CurrentModeKey(), "Classic");
-    EXPECT_EQ(h->Get("Canvas/play/main/bg/txt_title").GetComponent<engine::ui::Text>()->text(),
+    EXPECT_EQ(h->Get("Canvas/Play/main/playObj/txt_title").GetComponent<engine::ui::Text>()->text(),
               "عنوان Classic");
     Deliver(Line("RoomGameModes", {"NoSuchMode"}));
     EXPECT_EQ(Party().CurrentModeKey(), "Classic") << "a key that matches no mode changes nothing";

@@ -202,7 +202,7 @@ TEST_F(Nav, EveryNameDoesWhatItsRowSays) {
         {"lobby", With(S, {"play"}), "play", With(S, {"play"}), "play", {"MakeRoom"}},
         {"lobby_addFriend", With(S, {"play"}), "play", With(S, {"play"}), "playadd", {"GetFriendList"}},
         {"lobby_addFriend_back", With(S, {"play"}), "playadd", With(S, {"play"}), "play", {}, {"play", 2}},
-        {"playinvited", With(S, {"play"}), "play", With(S, {"play"}), "playinvited", {}, {"play", 1}},
+        {"playinvited", With(S, {"anm_Butts"}), "main", With(S, {"play"}), "playinvited", {}, {"play", 2}},
         {"finding", With(S, {"play"}), "play02", {"an_FindV2"}, "finding"},
         {"findingback", {"an_FindV2"}, "finding", kMain, "main", {"CancelFinding"}, {}, false, false, "", 1},
         {"findingback",

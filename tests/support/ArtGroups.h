@@ -25,5 +25,7 @@ std::vector<ArtPicture> TeamArt();
 std::vector<ArtPicture> WorldArt();
 // Art/Captcha/: the captcha's digits 0 to 9.
 std::vector<ArtPicture> CaptchaArt();
+// Art/Modes/: each of the local server's game modes, a banner and a logo.
+std::vector<ArtPicture> ModeArt();
 
 } // namespace morvik::test

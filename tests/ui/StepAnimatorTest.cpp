@@ -83,6 +83,8 @@ TEST(MenuAnimatorKinds, NamesAreUniqueAndPagesKeepTheirOrder) {
         {"LTMenu_Shop", {"Open", "Close", "VipFeatures", "VipSection", "Bundles", "ShopSection"}},
         {"LTMenu_Guide", {"Open", "Close", "List", "Role", "Rule"}},
         {"LTMenu_StartB", {"state_0", "state_1", "state_2", "state_3"}},
+        {"LTMenu_Play_v3", {"Open", "Close", "Description", "Roles", "Party", "AddFriend"}},
+        {"LTMenu_PlayLobby", {"Open", "Close", "Lobby", "AddFriend"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
