@@ -25,5 +25,7 @@ std::vector<ArtPicture> TeamArt();
 std::vector<ArtPicture> WorldArt();
 // Art/Captcha/: the captcha's digits 0 to 9.
 std::vector<ArtPicture> CaptchaArt();
+// Art/Items/: each skin's walking frames as one sheet, the way the item catalogue serves a skin.
+std::vector<ArtPicture> SkinSheetArt();
 
 } // namespace morvik::test
