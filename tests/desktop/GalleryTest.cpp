@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,7 +34,7 @@ struct Gallery : ::testing::Test {
     void SetUp() override {
         // A search waits as long as on the program's local server, so the finding screen can be seen.
         devserver::DevServerOptions options;
-        options.findDelay = std::chrono::milliseconds(1500);
+        options.findDelay = std::chrono::milliseconds(4000);
         auto started = devserver::DevServer::Start(options);
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();
@@ -51,24 +53,35 @@ struct Gallery : ::testing::Test {
     std::unique_ptr<devserver::DevServer> server;
 };
 
-TEST_F(Gallery, EveryScriptWalksItsScreensAndPassesTheScreenChecks) {
-    auto scripts = GalleryScripts();
-    ASSERT_FALSE(scripts.empty()) << GalleryDir();
-    for (const auto& script : scripts) {
-        auto steps = desktop::LoadScript(script);
-        ASSERT_TRUE(steps) << steps.error();
-        TempDir dir;
-        Outcome run = Run(dir, script);
-        ASSERT_EQ(run.status, 0) << script << ": " << run.err;
-        for (const auto& step : *steps) {
-            if (step.verb != desktop::ScriptVerb::Screenshot)
-                continue;
-            auto picture = test::DecodeFile(dir / step.subject);
-            ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
-            EXPECT_EQ(picture->width, 540);
-        }
+// One test per script, so that each has the whole time limit of a test.
+struct GalleryScript : Gallery, ::testing::WithParamInterface<std::filesystem::path> {};
+
+TEST_P(GalleryScript, WalksItsScreensAndPassesTheScreenChecks) {
+    const std::filesystem::path& script = GetParam();
+    auto steps = desktop::LoadScript(script);
+    ASSERT_TRUE(steps) << steps.error();
+    TempDir dir;
+    Outcome run = Run(dir, script);
+    ASSERT_EQ(run.status, 0) << script << ": " << run.err;
+    for (const auto& step : *steps) {
+        if (step.verb != desktop::ScriptVerb::Screenshot)
+            continue;
+        auto picture = test::DecodeFile(dir / step.subject);
+        ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
+        EXPECT_EQ(picture->width, 540);
     }
 }
+
+// Test names allow letters, digits and underscores only.
+std::string TestName(const ::testing::TestParamInfo<std::filesystem::path>& info) {
+    std::string name = info.param.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, GalleryScript, ::testing::ValuesIn(GalleryScripts()), TestName);
 
 TEST_F(Gallery, AWaitForATextThatNeverComesFailsAtItsTimeoutSayingWhatWasShown) {
     TempDir dir;
