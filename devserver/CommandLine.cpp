@@ -11,8 +11,8 @@ namespace morvik::devserver {
 
 namespace {
 
-// Long enough for the client's search screen to come up before the match is handed out.
-constexpr std::chrono::milliseconds kProgramFindDelay{1500};
+// Long enough for the client's search screen, its playground and a chat line before the match is handed out.
+constexpr std::chrono::milliseconds kProgramFindDelay{4000};
 
 Result<uint16_t> ParsePort(std::string_view option, std::string_view text) {
     unsigned value = 0;

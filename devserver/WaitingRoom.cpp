@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 
 namespace morvik::devserver {
 
@@ -20,7 +21,18 @@ constexpr std::string_view kDefaultLogo = "85";
 constexpr std::string_view kNoMedals = "[]";
 constexpr std::string_view kFindingText = "در حال پیدا کردن بازیکن";
 constexpr std::string_view kVoteText = "شروع زودتر";
-constexpr int32_t kMargin = 40;
+// Where newcomers stand: inside the playground, with room above each avatar for its name.
+constexpr int32_t kSideMargin = 60;
+constexpr int32_t kFootMargin = 50;
+constexpr int32_t kNameRoom = 120;
+
+// The k-th member's spot, spread over the playground so that avatars and their names do not pile up.
+std::pair<int32_t, int32_t> Spot(size_t k, const WaitingRoomSettings& settings) {
+    const auto index = static_cast<int32_t>(k);
+    const int32_t across = std::max(1, settings.width - 2 * kSideMargin);
+    const int32_t up = std::max(1, settings.height - kFootMargin - kNameRoom);
+    return {kSideMargin + index * 211 % across, kFootMargin + index * 137 % up};
+}
 
 int32_t ClampedInt(std::string_view text, int32_t low, int32_t high) {
     const int64_t value = net::ParseInt64(text);
@@ -62,6 +74,7 @@ WaitingRoom::Room& WaitingRoom::OpenRoom(Outbox&) {
         Member bot;
         bot.seeker = {0, kFirstBotId + n, std::string(kBotNames[static_cast<size_t>(n) % kBotNames.size()])};
         bot.bot = true;
+        std::tie(bot.x, bot.y) = Spot(m_room->members.size(), m_settings);
         m_room->members.push_back(std::move(bot));
     }
     if (m_settings.wait.count() > 0) {
@@ -89,14 +102,14 @@ void WaitingRoom::Join(const std::vector<Seeker>& seekers) {
                             " gets a room of their own");
                 break;
             }
-            const auto index = static_cast<int32_t>(room.members.size());
             Member member;
             member.seeker = seeker;
-            member.x = kMargin + index * 97 % std::max(1, m_settings.width - 2 * kMargin);
-            member.y = kMargin + index * 53 % std::max(1, m_settings.height - 2 * kMargin);
+            std::tie(member.x, member.y) = Spot(room.members.size(), m_settings);
             room.members.push_back(std::move(member));
             out.lines.emplace_back(seeker.connection, "finding");
             out.lines.emplace_back(seeker.connection, net::Join("FindingText", {std::string(kFindingText)}));
+            // The search answers the play request: the client's waiting indicator ends here.
+            out.lines.emplace_back(seeker.connection, "HideWaiting");
         }
         SendRoster(room, out);
         SendVotes(room, out);

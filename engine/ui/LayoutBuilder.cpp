@@ -72,6 +72,10 @@ void AddText(GameObject& object, const LayoutNode& node) {
         text.SetAlignment(*node.style.alignment);
     text.SetRtl(node.style.rtl.value_or(false));
     text.SetAllowOverflow(node.overflow);
+    if (node.bestFitMin) {
+        text.SetBestFit(true);
+        text.SetBestFitRange(*node.bestFitMin, text.fontSize());
+    }
     text.SetRaycastTarget(node.raycastTarget);
 }
 

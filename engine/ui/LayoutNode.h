@@ -130,6 +130,8 @@ struct LayoutNode {
     Style style;
     std::string text;
     bool overflow = false;
+    // Texts: shrink to fit, down to this size; the style's size is the largest.
+    std::optional<int> bestFitMin;
     std::string sprite;
     std::optional<FillSettings> fill;
     bool raycastTarget = true;

@@ -43,7 +43,7 @@ constexpr std::array<KindRule, static_cast<size_t>(NodeKind::Count)> kKinds = {{
     {"slider", NodeKind::Slider, kDraws | kImage | kSelectable | kSlider},
 }};
 
-constexpr NameTable<unsigned, 28> kKeys = {{
+constexpr NameTable<unsigned, 29> kKeys = {{
     {"name", kCommon},      {"kind", kCommon},   {"active", kCommon},
     {"anchors", kCommon},   {"pivot", kCommon},  {"size", kCommon},
     {"pos", kCommon},       {"layout", kCommon}, {"fit", kCommon},
@@ -53,7 +53,7 @@ constexpr NameTable<unsigned, 28> kKeys = {{
     {"align", kText},       {"overflow", kText}, {"interactable", kSelectable},
     {"reference", kCanvas}, {"toggle", kToggle}, {"input", kInput},
     {"scroll", kScroll},    {"slider", kSlider}, {"animations", kCommon},
-    {"animator", kCommon},
+    {"animator", kCommon},  {"bestFit", kText},
 }};
 
 constexpr NameTable<std::array<float, 4>, 14> kAnchorPresets = {{
@@ -415,6 +415,11 @@ LayoutNode ReadLayoutNode(const nlohmann::json& value, const std::string& parent
     ReadStyle(fields, theme, kind, node);
     node.text = fields.Get<std::string>("text", "");
     node.overflow = fields.Get<bool>("overflow", false);
+    if (fields.Has("bestFit")) {
+        node.bestFitMin = fields.Get<int>("bestFit", 1);
+        if (*node.bestFitMin < 1 || *node.bestFitMin > node.style.fontSize.value_or(*node.bestFitMin))
+            fields.Fail("bestFit", "must be a font size from 1 to the style's");
+    }
     node.sprite = fields.Get<std::string>("sprite", "");
     node.raycastTarget = fields.Get<bool>("raycast", true);
     node.interactable = fields.Get<bool>("interactable", true);

@@ -34,7 +34,7 @@ struct Gallery : ::testing::Test {
     void SetUp() override {
         // A search waits as long as on the program's local server, so the finding screen can be seen.
         devserver::DevServerOptions options;
-        options.findDelay = std::chrono::milliseconds(1500);
+        options.findDelay = std::chrono::milliseconds(4000);
         // As scripts/gallery's server with --bot-voice: a bot's voice bubble as the match starts.
         options.match.botVoiceAtStart = true;
         // The catalogues and pictures, as the program's local server serves them.

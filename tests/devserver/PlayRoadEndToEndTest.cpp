@@ -52,6 +52,8 @@ struct PlayRoad : ProgramMenuFixture {
             return !menu::CFind_PlaygroundHandler::instance->existingPlayers.empty();
         })) << "the bots walk the playground";
         EXPECT_EQ(server->MenuProtocol().Searching(), 1u);
+        // Well before the indicator's own time-out.
+        EXPECT_FALSE(menu::CMenuUIHandle::MenuUIHandle->isWaiting) << "the search's answer ends the waiting";
     }
 };
 

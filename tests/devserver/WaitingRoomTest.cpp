@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace morvik::devserver::test {
 namespace {
@@ -60,6 +62,7 @@ TEST_F(WaitingRoomTest, TwoSearchersShareARoomAndAMatch) {
     dara.client->Send(Join("Find", {"1"}));
     const auto daraFirst = dara.client->ReceiveThrough("StartVoteButtText");
     EXPECT_EQ(daraFirst.front(), "finding");
+    EXPECT_THAT(daraFirst, ::testing::Contains("HideWaiting")) << "the search answers the play request";
     EXPECT_EQ(Roster(daraFirst).size(), 1 + WaitingRoom::kBots);
 
     mina.client->Send(Join("Find", {"1"}));
@@ -77,6 +80,14 @@ TEST_F(WaitingRoomTest, TwoSearchersShareARoomAndAMatch) {
             return n;
         }();
         EXPECT_THAT(names, ::testing::IsSupersetOf({"Dara", "Mina"}));
+        // Bots and players alike stand apart inside the playground (680 x 380).
+        std::set<std::pair<int64_t, int64_t>> spots;
+        for (const auto& r : roster) {
+            const int64_t x = net::ParseInt64(r[5]), y = net::ParseInt64(r[6]);
+            EXPECT_TRUE(x > 0 && x < 680 && y > 0 && y < 380) << r[1] << " at " << x << "," << y;
+            spots.emplace(x, y);
+        }
+        EXPECT_EQ(spots.size(), roster.size()) << "two avatars on one spot";
     }
     EXPECT_THAT(daraSees, ::testing::Contains(Join("FoundUsersCount", {"5"})));
 

@@ -52,6 +52,7 @@ TEST_F(LayoutTreeTest, BuildsEveryKindWithItsPartsLinked) {
       {"name": "img_bar", "kind": "image", "style": "primary", "size": [400, 20], "raycast": false,
        "fill": {"method": "horizontal", "amount": 0.25}},
       {"name": "txt_note", "kind": "text", "text": "یک", "overflow": true, "pos": [0, 300]},
+      {"name": "txt_name", "kind": "text", "bestFit": 18},
       {"name": "butt_off", "kind": "button", "interactable": false},
       {"name": "tgl_sound", "kind": "toggle", "toggle": {"on": true, "graphic": "check"},
        "children": [{"name": "check", "kind": "image"}]},
@@ -83,6 +84,11 @@ TEST_F(LayoutTreeTest, BuildsEveryKindWithItsPartsLinked) {
     EXPECT_TRUE(note.rtl());
     EXPECT_TRUE(note.allowOverflow());
     EXPECT_EQ(Get<RectTransform>("Canvas/Screen/txt_note").anchoredPosition(), (Vector2{0, 300}));
+    EXPECT_FALSE(note.bestFit());
+    auto& name = Get<Text>("Canvas/Screen/txt_name");
+    EXPECT_TRUE(name.bestFit());
+    EXPECT_EQ(name.minSize(), 18);
+    EXPECT_EQ(name.maxSize(), 40) << "it never grows past its style";
 
     EXPECT_FALSE(Get<Button>("Canvas/Screen/butt_off").interactable());
 

@@ -63,4 +63,17 @@ void ArtCanvas::FillAll(const ArtPaint& paint) {
     Fill(ArtShape::Rect(0, 0, Width(), Height()), paint);
 }
 
+void ArtCanvas::Paste(const platform::DecodedImage& picture, int x, int y) {
+    for (int row = 0; row < picture.height; ++row)
+        for (int column = 0; column < picture.width; ++column) {
+            const int tx = x + column, ty = y + row;
+            if (tx < 0 || ty < 0 || tx >= m_image.width || ty >= m_image.height)
+                continue;
+            const uint8_t* p = &picture.rgba[(static_cast<size_t>(row) * static_cast<size_t>(picture.width) +
+                                              static_cast<size_t>(column)) *
+                                             4];
+            Blend(tx, ty, Rgba{p[0], p[1], p[2], p[3]}, 1);
+        }
+}
+
 } // namespace morvik::test

@@ -24,6 +24,9 @@ public:
     void Fill(const ArtShape& shape, const ArtPaint& paint, float opacity = 1);
     // The whole picture.
     void FillAll(const ArtPaint& paint);
+    // Another picture laid over this one with its top-left corner at pixel (x, y); what falls outside is
+    // cut off.
+    void Paste(const platform::DecodedImage& picture, int x, int y);
 
     const platform::DecodedImage& image() const { return m_image; }
     platform::DecodedImage Take() && { return std::move(m_image); }
