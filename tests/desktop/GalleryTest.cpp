@@ -1,12 +1,15 @@
-// The gallery's scripts, run headless by the real program against the local server: each must pass,
-// screen checks included, and write its pictures. Then the ways a script fails, each one line.
+// The gallery's scripts, each its own test, run headless by the real program against the local server
+// set up as scripts/gallery sets it up: each must pass, screen checks included, and write its pictures.
+// Then the ways a script fails, each one line.
 #include "desktop/lib/ScriptStep.h"
+#include "devserver/CommandLine.h"
 #include "devserver/DevServer.h"
 #include "tests/desktop/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -28,19 +31,33 @@ std::vector<std::filesystem::path> GalleryScripts() {
     return scripts;
 }
 
+// The server program's options of the gallery: its lines but blank ones and comments.
+std::vector<std::string> ServerArguments() {
+    std::ifstream in(GalleryDir() / "server-options");
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.front() != '#')
+            args.push_back(line);
+    return args;
+}
+
+// Long enough for the road of a whole match, within the suite's own limit.
+constexpr std::chrono::seconds kScriptLimit{110};
+
 struct Gallery : ::testing::Test {
     void SetUp() override {
-        // A search waits as long as on the program's local server, so the finding screen can be seen.
-        devserver::DevServerOptions options;
-        options.findDelay = std::chrono::milliseconds(1500);
-        auto started = devserver::DevServer::Start(options);
+        // The program's local server with the gallery's options: its search delay, content and art too.
+        auto options = devserver::CommandLine::Parse(ServerArguments());
+        ASSERT_TRUE(options) << options.error();
+        auto started = devserver::DevServer::Start(options->server);
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();
     }
     Outcome Run(const TempDir& dir, const std::filesystem::path& script) {
         return test::RunMorvik(dir, {},
                                {"--headless", "--script", script.string(), "--data", (dir / "data").string(),
-                                "--content-base", server->BaseUrl(), "--sponsor-base", server->BaseUrl()});
+                                "--content-base", server->BaseUrl(), "--sponsor-base", server->BaseUrl()},
+                               kScriptLimit);
     }
     static void ExpectOneLine(const Outcome& run, std::string_view start) {
         EXPECT_EQ(run.status, 1);
@@ -51,23 +68,33 @@ struct Gallery : ::testing::Test {
     std::unique_ptr<devserver::DevServer> server;
 };
 
-TEST_F(Gallery, EveryScriptWalksItsScreensAndPassesTheScreenChecks) {
-    auto scripts = GalleryScripts();
-    ASSERT_FALSE(scripts.empty()) << GalleryDir();
-    for (const auto& script : scripts) {
-        auto steps = desktop::LoadScript(script);
-        ASSERT_TRUE(steps) << steps.error();
-        TempDir dir;
-        Outcome run = Run(dir, script);
-        ASSERT_EQ(run.status, 0) << script << ": " << run.err;
-        for (const auto& step : *steps) {
-            if (step.verb != desktop::ScriptVerb::Screenshot)
-                continue;
-            auto picture = test::DecodeFile(dir / step.subject);
-            ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
-            EXPECT_EQ(picture->width, 540);
-        }
+struct GalleryScript : Gallery, ::testing::WithParamInterface<std::filesystem::path> {};
+
+TEST_P(GalleryScript, WalksItsScreensAndPassesTheScreenChecks) {
+    const std::filesystem::path& script = GetParam();
+    auto steps = desktop::LoadScript(script);
+    ASSERT_TRUE(steps) << steps.error();
+    TempDir dir;
+    Outcome run = Run(dir, script);
+    ASSERT_EQ(run.status, 0) << script << ": " << run.err;
+    for (const auto& step : *steps) {
+        if (step.verb != desktop::ScriptVerb::Screenshot)
+            continue;
+        auto picture = test::DecodeFile(dir / step.subject);
+        ASSERT_TRUE(picture) << script << ": " << step.subject << ": " << picture.error();
+        EXPECT_EQ(picture->width, 540);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, GalleryScript, ::testing::ValuesIn(GalleryScripts()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                             std::string name = info.param.stem().string();
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(GalleryScripts, TheGalleryHasScripts) {
+    EXPECT_FALSE(GalleryScripts().empty()) << GalleryDir();
 }
 
 TEST_F(Gallery, AWaitForATextThatNeverComesFailsAtItsTimeoutSayingWhatWasShown) {
