@@ -118,7 +118,7 @@ constexpr std::array<OptionRow, 13> kRows = {{
          o.server.match.seats = static_cast<int32_t>(seats);
          return {};
      }},
-    {"--seed", true, "N          every random choice of the matches and bots, to repeat a run (0: random)",
+    {"--seed", true, "N          one deal for every match and its bots, to repeat a run (0: random)",
      [](std::string_view option, std::string_view v, ProgramOptions& o) -> Result<void> {
          MORVIK_TRY(seed, ParseWhole(option, v, 0, UINT32_MAX));
          o.server.seed = static_cast<uint32_t>(seed);

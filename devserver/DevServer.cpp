@@ -2,7 +2,6 @@
 
 #include "devserver/DevServer.h"
 
-#include <random>
 #include <system_error>
 
 namespace morvik::devserver {
@@ -54,9 +53,8 @@ Result<void> DevServer::Open() {
                WsListener::Create(m_io->Context(), m_options.gamePort, std::nullopt, *m_gameLines));
     m_gameListener = std::move(gameListener);
 
-    const uint32_t seed = m_options.seed != 0 ? m_options.seed : std::random_device{}();
     m_game = std::make_unique<GameServer>(*m_gameLines, m_io->Context().get_executor(), m_options.match,
-                                          m_accounts.get(), *m_log, seed);
+                                          m_accounts.get(), *m_log, m_options.seed);
     // Listening first, so the menu server can name the pictures' address; it answers from Start on.
     MORVIK_TRY(http, HttpListener::Create(m_options.httpPort, identity));
     m_http = std::move(http);

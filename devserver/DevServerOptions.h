@@ -32,7 +32,7 @@ struct DevServerOptions {
     int64_t startGems = 50;
     std::chrono::milliseconds findDelay{0};
     MatchSettings match;
-    uint32_t seed = 0; // seats, roles, maps and bots; 0 takes a random seed
+    uint32_t seed = 0; // seats, roles, maps and bots, alike in every match; 0 takes random ones
     ServerLog::Sink log;
 
     // devserver/content of the source tree.

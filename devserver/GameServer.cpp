@@ -39,7 +39,8 @@ const std::array<GameServer::Command, 3> GameServer::kCommands = {{
 GameServer::GameServer(LineSender& sender, boost::asio::any_io_executor executor, MatchSettings settings,
                        AccountStore* accounts, ServerLog& log, uint32_t seed)
     : m_sender(sender), m_executor(std::move(executor)), m_settings(std::move(settings)),
-      m_botVoice(BotVoice(log)), m_accounts(accounts), m_log(log), m_random(seed) {}
+      m_botVoice(BotVoice(log)), m_accounts(accounts), m_log(log), m_seed(seed),
+      m_random(seed != 0 ? seed : std::random_device{}()) {}
 
 GameServer::~GameServer() = default;
 
@@ -137,8 +138,9 @@ bool GameServer::Running(const std::string& gameId) const {
 Match& GameServer::MatchFor(const std::string& gameId) {
     auto& match = m_matches[gameId];
     if (!match) {
-        match = std::make_unique<Match>(gameId, m_settings, m_executor, m_sender, m_accounts, m_log,
-                                        static_cast<uint32_t>(m_random()), m_botVoice);
+        const auto seed = static_cast<uint32_t>(m_seed != 0 ? std::mt19937(m_seed)() : m_random());
+        match = std::make_unique<Match>(gameId, m_settings, m_executor, m_sender, m_accounts, m_log, seed,
+                                        m_botVoice);
         m_order.push_back(match.get());
     }
     return *match;

@@ -29,6 +29,7 @@ class GameServer final : public LineHandler, public MatchDirectory {
 public:
     GameServer(LineSender& sender, boost::asio::any_io_executor executor, MatchSettings settings,
                AccountStore* accounts, ServerLog& log, uint32_t seed);
+    // A seed other than 0 deals every match the same, so a match plays alike whatever ran before it.
     ~GameServer() override;
 
     void OnLine(ConnectionId from, const net::MessageLine& line) override;
@@ -66,7 +67,8 @@ private:
     ServerLog& m_log;
 
     mutable std::mutex m_mutex; // guards everything below
-    std::mt19937 m_random;
+    const uint32_t m_seed;
+    std::mt19937 m_random; // the seeds of the matches when m_seed is 0
     uint64_t m_nextGameId = 1;
     std::map<std::string, std::unique_ptr<Match>> m_matches;
     std::vector<Match*> m_order; // in creation order, for "the latest match of a player"

@@ -36,7 +36,7 @@ void Match::SendEnd() {
     Broadcast(net::Join("GameFinished", {winner, std::string(result.colour)}));
     std::vector<ListLine::Record> records;
     for (const Seat& seat : m_seats)
-        records.push_back({to_string(seat.playerId), seat.name, seat.name, to_string(seat.role->id), "0",
+        records.push_back({to_string(seat.playerId), seat.name, seat.name, to_string(seat.role->id), "-1",
                            to_string(seat.userId), "0", result.Wins(*seat.role) ? "1" : "0"});
     Broadcast(ListLine::Make("LastInfo", records));
     for (Human& human : m_humans) {

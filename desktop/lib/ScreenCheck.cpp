@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/DrawListBuilder.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Selectable.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -81,21 +83,25 @@ public:
     std::vector<ScreenFinding> Run() {
         engine::ui::DrawListBuilder::Build(m_drawn);
         const auto& commands = m_drawn.commands();
-        for (size_t i = 0; i < commands.size(); ++i)
-            if (commands[i].kind != DrawKind::PushClip && commands[i].kind != DrawKind::PopClip)
-                m_order.try_emplace(commands[i].objectId, i);
+        // Each object's first command stands for the widget, seen within the clip it is drawn in.
         std::vector<Rect> clips;
         for (size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& command = commands[i];
-            if (command.kind == DrawKind::PushClip) {
+            if (command.kind == DrawKind::PushClip)
                 clips.push_back(command.rect);
-                continue;
+            else if (command.kind == DrawKind::PopClip && !clips.empty())
+                clips.pop_back();
+            else if (command.kind != DrawKind::PopClip && m_order.try_emplace(command.objectId, i).second) {
+                const Rect visible = clips.empty() ? command.rect : command.rect.Intersect(clips.back());
+                m_visible.emplace(command.objectId, visible);
+                if (IsBackdrop(command.objectId, visible))
+                    m_lastBackdrop = i;
             }
-            if (command.kind == DrawKind::PopClip) {
-                if (!clips.empty())
-                    clips.pop_back();
+        }
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& command = commands[i];
+            if (command.kind == DrawKind::PushClip || command.kind == DrawKind::PopClip)
                 continue;
-            }
             GameObject* object = engine::Engine::Current().ResolveObject(command.objectId);
             if (!object)
                 continue;
@@ -104,9 +110,8 @@ public:
             // An image without its sprite is drawn as a plain rect.
             if (command.kind == DrawKind::Image || command.kind == DrawKind::Rect)
                 CheckSprite(*object, command);
-            // An object's first command stands for the widget.
-            if (auto first = m_order.find(command.objectId); first != m_order.end() && first->second == i) {
-                Rect visible = clips.empty() ? command.rect : command.rect.Intersect(clips.back());
+            if (m_order.at(command.objectId) == i) {
+                const Rect& visible = m_visible.at(command.objectId);
                 CheckButton(*object, visible);
                 CheckCover(*object, visible, i);
             }
@@ -160,6 +165,9 @@ private:
     void CheckCover(const GameObject& object, const Rect& visible, size_t order) {
         if (!object.GetComponent<engine::ui::Selectable>() || visible.width <= 0 || visible.height <= 0)
             return;
+        // A backdrop drawn above shuts the widget out on purpose, as a modal's does.
+        if (m_lastBackdrop && *m_lastBackdrop > order)
+            return;
         const GameObject* cover = nullptr;
         for (float fy : kProbe)
             for (float fx : kProbe) {
@@ -180,9 +188,19 @@ private:
         return found == m_order.end() || found->second > order;
     }
 
+    // A raycast target over the whole screen: nothing drawn beneath it can be pressed.
+    static bool IsBackdrop(uint64_t objectId, const Rect& visible) {
+        const engine::ui::Vector2 screen = engine::ui::Canvas::screenSize();
+        const GameObject* object = engine::Engine::Current().ResolveObject(objectId);
+        const auto* graphic = object ? object->GetComponent<engine::ui::Graphic>() : nullptr;
+        return graphic && graphic->raycastTarget() && IsWithin({0, 0, screen.x, screen.y}, visible);
+    }
+
     TextMetrics* m_metrics;
     engine::ui::DrawList m_drawn;
     std::unordered_map<uint64_t, size_t> m_order;
+    std::unordered_map<uint64_t, Rect> m_visible; // of each drawn object's first command
+    std::optional<size_t> m_lastBackdrop;         // its first command
     std::vector<ScreenFinding> m_findings;
 };
 

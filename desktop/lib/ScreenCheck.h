@@ -6,7 +6,8 @@
 //   at its size on screen, measured by the real font;
 // - a button reaching outside the screen's safe area;
 // - a clickable widget (any selectable) that no point of can be hit, because raycast targets drawn
-//   above it cover it all (found by raycasting a grid of points over it, as a press would);
+//   above it cover it all (found by raycasting a grid of points over it, as a press would), unless a
+//   backdrop (a raycast target over the whole screen) is drawn above it, shutting it out on purpose;
 // - an image showing an error sprite, which loaders put where a named picture failed to load.
 //
 // Texts have no overflow setting yet, so every text must fit. Main thread only.

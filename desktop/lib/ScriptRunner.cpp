@@ -4,7 +4,6 @@
 #include "desktop/lib/ScriptScene.h"
 #include "desktop/lib/TreeDump.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -12,15 +11,11 @@
 #include "engine/ui/Text.h"
 #include "game/CGameManager.h"
 #include "game/CSpawn.h"
-#include "net/CMenuSvLink.h"
-#include "net/IpPort.h"
-#include "net/SceneIndex.h"
 #include "platform/Utf.h"
 
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <random>
 #include <sstream>
 
 namespace morvik::desktop {
@@ -107,8 +102,6 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step) {
         return Screenshot(step);
     case ScriptVerb::DumpTree:
         return DumpTree(step);
-    case ScriptVerb::PlayMatch:
-        return PlayMatch(step);
     case ScriptVerb::BlackOut:
         return BlackOut(step);
     case ScriptVerb::Quit:
@@ -117,32 +110,6 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step) {
         return Outcome::Done;
     }
     return Outcome::Done;
-}
-
-// A search as the play button makes it, by a user of its own that the local server makes on first login
-// (a fresh random password each run: the account is thrown away with the server's data); the match scene
-// is entered once the menu server has found a match.
-ScriptRunner::Outcome ScriptRunner::PlayMatch(const ScriptStep& step) {
-    if (m_phase == 0) {
-        auto* link = net::CMenuSvLink::MenuSvLink;
-        if (!link)
-            return Fail("no menu link to search with; " + ScriptScene::ShownTexts());
-        std::random_device random;
-        const std::string user = "gallery" + std::to_string(random() % 100000);
-        link->Login(user, std::to_string(random()) + std::to_string(random()));
-        net::IpPort::gameID.clear();
-        link->Find("");
-        m_phase = 1;
-        return Outcome::Pending;
-    }
-    if (!net::IpPort::gameID.empty()) {
-        net::IpPort::currentScene = static_cast<int>(net::SceneIndex::Match);
-        engine::SceneManager::LoadScene(static_cast<int>(net::SceneIndex::Match));
-        return Outcome::Posted;
-    }
-    if (!TimedOut(step))
-        return Outcome::Pending;
-    return Fail("waited " + Seconds(step.seconds) + " for the local server to find a match");
 }
 
 ScriptRunner::Outcome ScriptRunner::BlackOut(const ScriptStep& step) {

@@ -56,7 +56,6 @@ private:
     Outcome ExpectActive(const ScriptStep& step);
     Outcome Screenshot(const ScriptStep& step);
     Outcome DumpTree(const ScriptStep& step);
-    Outcome PlayMatch(const ScriptStep& step);
     Outcome BlackOut(const ScriptStep& step);
 
     // Where the pointer goes for a click on this step's target; sets the failure when there is none.

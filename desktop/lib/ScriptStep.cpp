@@ -58,7 +58,6 @@ constexpr std::array<VerbRow, static_cast<size_t>(ScriptVerb::Count)> kVerbs = {
     {"screenshot", ScriptVerb::Screenshot, Value::Text, std::nullopt},
     {"dumpTree", ScriptVerb::DumpTree, Value::Text, std::nullopt},
     {"quit", ScriptVerb::Quit, Value::True, std::nullopt},
-    {"playMatch", ScriptVerb::PlayMatch, Value::Seconds, std::nullopt},
     {"blackOut", ScriptVerb::BlackOut, Value::Text, OptionRow{"accused", Value::Text, false}},
 }};
 

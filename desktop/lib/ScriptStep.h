@@ -26,8 +26,7 @@ enum class ScriptVerb {
     Screenshot,
     DumpTree,
     Quit,
-    // Developer steps for the gallery: a match found on the local server, a village transition.
-    PlayMatch,
+    // A developer step for the gallery: a village transition.
     BlackOut,
     Count
 };
@@ -43,7 +42,7 @@ struct ScriptStep {
     std::string text;
     // expectActive: whether the object must be active.
     bool active = true;
-    // waitFor, waitForText, playMatch: real seconds; wait: game seconds.
+    // waitFor, waitForText: real seconds; wait: game seconds.
     double seconds = kDefaultTimeout;
     engine::ui::KeyEvent::Key key = engine::ui::KeyEvent::Key::Back;
 };

@@ -1,6 +1,8 @@
-// The gallery's scripts, run headless by the real program against the local server: each must pass,
-// screen checks included, and write its pictures. Then the ways a script fails, each one line.
+// The gallery's scripts, each its own test, run headless by the real program against the local server
+// set up as scripts/gallery sets it up: each must pass, screen checks included, and write its pictures.
+// Then the ways a script fails, each one line.
 #include "desktop/lib/ScriptStep.h"
+#include "devserver/CommandLine.h"
 #include "devserver/DevServer.h"
 #include "tests/desktop/ProgramRun.h"
 
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,24 +33,33 @@ std::vector<std::filesystem::path> GalleryScripts() {
     return scripts;
 }
 
+// The server program's options of the gallery: its lines but blank ones and comments.
+std::vector<std::string> ServerArguments() {
+    std::ifstream in(GalleryDir() / "server-options");
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.front() != '#')
+            args.push_back(line);
+    return args;
+}
+
+// Long enough for the road of a whole match, within the suite's own limit.
+constexpr std::chrono::seconds kScriptLimit{110};
+
 struct Gallery : ::testing::Test {
     void SetUp() override {
-        // A search waits as long as on the program's local server, so the finding screen can be seen.
-        devserver::DevServerOptions options;
-        options.findDelay = std::chrono::milliseconds(4000);
-        // As scripts/gallery's server with --bot-voice: a bot's voice bubble as the match starts.
-        options.match.botVoiceAtStart = true;
-        // The catalogues and pictures, as the program's local server serves them.
-        options.contentDir = devserver::DevServerOptions::DefaultContentDir();
-        options.artDir = devserver::DevServerOptions::DefaultArtDir();
-        auto started = devserver::DevServer::Start(options);
+        // The program's local server with the gallery's options: its search delay, content and art too.
+        auto options = devserver::CommandLine::Parse(ServerArguments());
+        ASSERT_TRUE(options) << options.error();
+        auto started = devserver::DevServer::Start(options->server);
         ASSERT_TRUE(started) << started.error();
         server = std::move(started).value();
     }
     Outcome Run(const TempDir& dir, const std::filesystem::path& script) {
         return test::RunMorvik(dir, {},
                                {"--headless", "--script", script.string(), "--data", (dir / "data").string(),
-                                "--content-base", server->BaseUrl(), "--sponsor-base", server->BaseUrl()});
+                                "--content-base", server->BaseUrl(), "--sponsor-base", server->BaseUrl()},
+                               kScriptLimit);
     }
     static void ExpectOneLine(const Outcome& run, std::string_view start) {
         EXPECT_EQ(run.status, 1);

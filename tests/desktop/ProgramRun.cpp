@@ -25,8 +25,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 Outcome RunMorvik(const TempDir& dir, const std::vector<std::string>& prefix,
-                  const std::vector<std::string>& args) {
-    std::string command = "cd " + Quote(dir.path().string()) + " && timeout -k 5 60";
+                  const std::vector<std::string>& args, std::chrono::seconds limit) {
+    std::string command =
+        "cd " + Quote(dir.path().string()) + " && timeout -k 5 " + std::to_string(limit.count());
     for (const auto& part : prefix)
         command += " " + Quote(part);
     command += " " + Quote(MORVIK_PROGRAM);

@@ -5,6 +5,7 @@
 #include "platform/Result.h"
 #include "tests/support/TempDir.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ std::string ReadFile(const std::filesystem::path& file);
 // Runs in `dir` (its out.txt and err.txt keep the output); `prefix` runs before the program
 // (xvfb-run); a time limit makes sure no run outlives the test.
 Outcome RunMorvik(const TempDir& dir, const std::vector<std::string>& prefix,
-                  const std::vector<std::string>& args);
+                  const std::vector<std::string>& args,
+                  std::chrono::seconds limit = std::chrono::seconds(60));
 Result<platform::DecodedImage> DecodeFile(const std::filesystem::path& file);
 
 } // namespace morvik::test

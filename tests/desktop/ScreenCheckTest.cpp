@@ -84,6 +84,14 @@ TEST_F(ScreenCheckFixture, FindsATextTooLongForItsRectAndAButtonCoveredByAnother
     // Behind a panel that lets the pointer through, the button is no longer covered.
     h.Get("Canvas/img_cover").GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
     EXPECT_EQ(Paths(), std::vector<std::string>{"Canvas/txt_long"});
+
+    // Behind a backdrop over the whole screen it is shut out on purpose; one a pixel short covers it.
+    auto& backdrop = test::AddImage(canvasObject(), "img_backdrop", {0, 0}, {0, 0});
+    backdrop.rectTransform().Stretch();
+    EXPECT_EQ(Paths(), std::vector<std::string>{"Canvas/txt_long"});
+    backdrop.rectTransform().SetSizeDelta({0, -2});
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{"Canvas/txt_long", "Canvas/butt_hidden", "Canvas/butt_open"}));
 }
 
 TEST_F(ScreenCheckFixture, FindsAButtonReachingOutsideTheSafeArea) {

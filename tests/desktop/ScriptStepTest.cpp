@@ -46,19 +46,16 @@ TEST(ScriptStep, ReadsEveryVerbWithItsOptionsAndDefaults) {
     EXPECT_EQ(s[13].verb, ScriptVerb::Quit);
 }
 
-TEST(ScriptStep, TheGallerysDeveloperStepsReadTheirValues) {
+TEST(ScriptStep, TheGallerysDeveloperStepReadsItsValues) {
     auto steps = ParseScript(R"([
-        {"playMatch": 30},
         {"blackOut": "NIGHT"},
         {"blackOut": "JUDGE", "accused": "3"}])");
     ASSERT_TRUE(steps) << steps.error();
-    ASSERT_EQ(steps->size(), 3u);
-    EXPECT_EQ((*steps)[0].verb, ScriptVerb::PlayMatch);
-    EXPECT_EQ((*steps)[0].seconds, 30);
-    EXPECT_EQ((*steps)[1].verb, ScriptVerb::BlackOut);
-    EXPECT_EQ((*steps)[1].subject, "NIGHT");
-    EXPECT_EQ((*steps)[1].text, "");
-    EXPECT_EQ((*steps)[2].text, "3");
+    ASSERT_EQ(steps->size(), 2u);
+    EXPECT_EQ((*steps)[0].verb, ScriptVerb::BlackOut);
+    EXPECT_EQ((*steps)[0].subject, "NIGHT");
+    EXPECT_EQ((*steps)[0].text, "");
+    EXPECT_EQ((*steps)[1].text, "3");
     EXPECT_FALSE(ParseScript(R"([{"blackOut": "DAY", "seat": "3"}])"));
 }
 

@@ -82,6 +82,26 @@ TEST_F(GameServerTest, JoinSeatsTheClientAmongBotsAndTellsItsSeatRoleAndMap) {
     EXPECT_EQ(client->Receive(), "Pong");
 }
 
+TEST_F(GameServerTest, ASeededServerDealsEveryMatchAlike) {
+    Start(LongNamePhase());
+    auto other = server->Accounts().Create("Sara", "pw");
+    ASSERT_TRUE(other) << other.error();
+    // The deal of a match as its player sees it: seat, role and map, not the names.
+    auto deal = [&](const std::string& user, const std::string& gameId) {
+        auto client = Connect();
+        client->Send(Join("Connect2Game", {user, gameId}));
+        std::vector<std::string> dealt;
+        for (const auto& line : client->ReceiveThrough("PhaseChanged"))
+            if (const auto command = net::CommandOf(line);
+                command == "YourID" || command == "Role" || command == "SelectedMap")
+                dealt.push_back(line);
+        return dealt;
+    };
+    const auto first = deal(userId, "g-1");
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(deal(std::to_string(other->id), "g-2"), first);
+}
+
 TEST_F(GameServerTest, RejoinReplaysTheStoredLinesBetweenTheMarkers) {
     Start(LongNamePhase());
     auto first = Connect();

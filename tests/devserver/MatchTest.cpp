@@ -153,6 +153,7 @@ TEST_F(MatchTest, EachTeamCanWinAndTheResultsReachTheAccount) {
             const RoleRule* role = RoleRules::Find(record.Int(3));
             ASSERT_NE(role, nullptr);
             const bool winner = record.Value(7) == "1";
+            EXPECT_EQ(record.Value(4), "-1") << "no avatar: the local server keeps no pictures of players";
             EXPECT_EQ(winner, c.team == Team::Neutral ? role->name == c.winner : role->team == c.team)
                 << role->name;
             if (record.Value(0) == played.myId)
