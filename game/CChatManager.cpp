@@ -164,8 +164,9 @@ void CChatManager::AddVoiceMessage(VoiceLine voice) {
     engine::GameObject* row = pool.Append();
     if (!row)
         return;
+    // Apart from the sender's text lines, so a script reaches either kind by name.
     if (!voice.userID.empty())
-        row->SetName(voice.userID);
+        row->SetName("voice_" + voice.userID);
     C_VoiceMessage* bubble = AttachVoiceBubble(*row);
     if (!bubble)
         return;

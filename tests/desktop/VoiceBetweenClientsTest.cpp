@@ -76,12 +76,25 @@ TEST(VoiceBetweenClients, ARecordingPlaysOnTheOtherClientWithItsLengthAndChatLin
     ASSERT_TRUE(recorder) << recorder.error();
 
     test::TempDir dir;
-    const std::string bubble =
-        Under(kChatBox, "ChatScrollRect/Viewport/Content/" + std::to_string(recorder->id) + "/butt_play");
+    const std::string bubble = Under(kChatBox, "ChatScrollRect/Viewport/Content/voice_" +
+                                                   std::to_string(recorder->id) + "/butt_play");
     const json script = json::array({
-        {{"waitFor", "MenuShell"}, {"timeout", 30}},
-        {{"wait", 1}}, // the menu link connects
-        {{"playMatch", 30}},
+        // A guest, through the play button and a mode into the search.
+        {{"waitFor", "Canvas/StartScreen/A_Anim/main/cv_2/bg/b_guest"}, {"timeout", 30}},
+        {{"wait", 1.5}},
+        {{"click", "Canvas/StartScreen/A_Anim/main/cv_2/bg/b_guest"}},
+        {{"waitForText", "1000"}, {"timeout", 30}},
+        {{"waitFor", "Canvas/choose/main/bg/butt_back"}, {"timeout", 10}},
+        {{"wait", 1.5}},
+        {{"click", "Canvas/choose/main/bg/butt_back"}},
+        {{"wait", 1.5}},
+        {{"click", "Canvas/MenuButtons/anm_Butts/cg/play"}},
+        {{"waitFor", "Canvas/ModeSelection/main"}, {"timeout", 10}},
+        {{"wait", 1}},
+        {{"click", "Canvas/ModeSelection/main/bg/List/card_mode_0"}},
+        {{"waitFor", "Canvas/Play/main"}, {"timeout", 10}},
+        {{"wait", 1}},
+        {{"click", "Canvas/Play/main/playObj/butt_play"}},
         {{"waitFor", bubble}, {"timeout", 40}},
         {{"click", bubble}},
         {{"wait", 1}},

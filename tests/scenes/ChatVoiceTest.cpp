@@ -143,7 +143,7 @@ TEST_F(ChatVoice, ABubbleHasItsDurationPlaysAndHandsOnToTheNextUnplayedOne) {
     EXPECT_FLOAT_EQ(bubbles[1]->duration, 1.0f);
     EXPECT_EQ(bubbles[2]->seconds, game::CChatManager::kMaxVoiceSeconds) << "the server's seconds are held";
     EXPECT_EQ(bubbles[0]->sender->text(), " ali :");
-    EXPECT_EQ(bubbles[1]->gameObject().name(), "8");
+    EXPECT_EQ(bubbles[1]->gameObject().name(), "voice_8");
 
     bubbles[0]->Play();
     ASSERT_TRUE(h.RunUntil([&] { return Chat().voiceSource->isPlaying(); }, std::chrono::seconds(20)));
