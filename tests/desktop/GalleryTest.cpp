@@ -43,8 +43,8 @@ std::vector<std::string> ServerArguments() {
     return args;
 }
 
-// Long enough for the road of a whole match, within the suite's own limit.
-constexpr std::chrono::seconds kScriptLimit{110};
+// Long enough for the road of a whole match in the slowest checked build, within the suite's own limit.
+constexpr std::chrono::seconds kScriptLimit{240};
 
 struct Gallery : ::testing::Test {
     void SetUp() override {
