@@ -119,7 +119,8 @@ std::string GameServer::NewMatch(int32_t userId) {
 std::optional<int32_t> GameServer::SecondsLeftFor(int32_t userId) const {
     std::lock_guard lock(m_mutex);
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
-        if ((*it)->Running() && (*it)->Seats(userId))
+        // A decided match only shows its results: nothing to rejoin.
+        if ((*it)->Running() && !(*it)->Decided() && (*it)->Seats(userId))
             return (*it)->SecondsLeft();
     return std::nullopt;
 }

@@ -165,6 +165,11 @@ bool Match::Running() const {
     return m_started && !m_ended;
 }
 
+bool Match::Decided() const {
+    std::lock_guard lock(m_mutex);
+    return m_result.has_value();
+}
+
 bool Match::Ended() const {
     std::lock_guard lock(m_mutex);
     return m_ended;

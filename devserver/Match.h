@@ -59,6 +59,7 @@ public:
 
     bool Seats(int32_t userId) const;
     bool Running() const; // started and not ended
+    bool Decided() const; // a winner or a draw is known
     bool Ended() const;
     int32_t SecondsLeft() const; // at least 1 while running
 

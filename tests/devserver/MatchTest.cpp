@@ -106,8 +106,13 @@ TEST_F(MatchTest, ASeededMatchRunsFromTheJoinToExitGameAndReplaysExactly) {
     for (int run = 0; run < 2; ++run) {
         Start(2);
         auto client = Enter("g", userId);
-        const Played played = PlayOut(*client);
+        std::optional<int32_t> offerAtTheEnd = -1;
+        const Played played = PlayOut(*client, [&](const std::string& line, Played&) {
+            if (net::CommandOf(line) == "GameFinished")
+                offerAtTheEnd = server->Matches().SecondsLeftFor(std::stoi(userId));
+        });
         ASSERT_TRUE(played.ended) << "the match ends with ExitGame";
+        EXPECT_EQ(offerAtTheEnd, std::nullopt) << "no rejoin offer while the results show";
         EXPECT_EQ(played.lines.front(), "Connected2Game");
         EXPECT_EQ(played.lines.back(), "ExitGame");
         // The end messages come with the end phase, before ExitGame.
