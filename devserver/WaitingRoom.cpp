@@ -222,8 +222,9 @@ void WaitingRoom::SendRoster(const Room& room, Outbox& out) const {
 }
 
 void WaitingRoom::SendVotes(const Room& room, Outbox& out) const {
+    // Brackets written the other way round, as in every stored text: the client draws them unmirrored.
     const std::string text =
-        std::string(kVoteText) + " (" + to_string(room.Votes()) + "/" + to_string(room.Needed()) + ")";
+        std::string(kVoteText) + " )" + to_string(room.Votes()) + "/" + to_string(room.Needed()) + "(";
     const std::string line = net::Join("StartVoteButtText", {text});
     for (const auto& m : room.members)
         if (!m.bot)

@@ -103,7 +103,8 @@ TEST_F(WaitingRoomTest, TwoSearchersShareARoomAndAMatch) {
     // One vote of two is not enough; the second starts the match for both.
     dara.client->Send("VoteForStart");
     const std::string half = *dara.client->Receive();
-    EXPECT_EQ(net::CommandOf(half), "StartVoteButtText");
+    EXPECT_EQ(half, Join("StartVoteButtText", {"شروع زودتر )1/2("}))
+        << "brackets as the stored texts write them";
     EXPECT_EQ(*mina.client->Receive(), half);
     mina.client->Send("VoteForStart");
     const auto daraEnd = dara.client->ReceiveThrough("FindCompleted");
