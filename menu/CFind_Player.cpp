@@ -152,6 +152,12 @@ engine::Routine CFind_Player::UIMove(Vector2 dest) {
     if (rect) {
         const Vector2 scale = rect->localScale();
         rect->SetLocalScale({std::abs(scale.x) * (isRight ? 1.0f : -1.0f), scale.y});
+        // The name and medals turn with the avatar; mirrored once more, they stay readable.
+        if (auto* group = cg.Get())
+            if (auto* labels = group->GetComponent<engine::ui::RectTransform>()) {
+                const Vector2 own = labels->localScale();
+                labels->SetLocalScale({std::abs(own.x) * (isRight ? 1.0f : -1.0f), own.y});
+            }
     }
     co_await TimedBlend(Distance(start, dest) / uiSpeed, [this, start, dest, rect](float t) {
         m_uiPos = t >= 1 ? dest : start + (dest - start) * t;

@@ -106,6 +106,10 @@ TEST_F(Playground, RelayedWalksFaceAndStep) {
         EXPECT_EQ(walker.isRight, c.right);
         EXPECT_EQ(walker.showsBack, c.back);
         EXPECT_EQ(walker.GetComponent<engine::ui::RectTransform>()->localScale().x > 0, c.right);
+        // The name turns twice, so it reads the same either way.
+        const float nameScale = walker.GetComponent<engine::ui::RectTransform>()->localScale().x *
+                                walker.cg->GetComponent<engine::ui::RectTransform>()->localScale().x;
+        EXPECT_GT(nameScale, 0);
         const float seconds = std::hypot(c.to.x - from.x, c.to.y - from.y) / 80;
         // Half-way through each 1/8 s the frame is the next of 0, 1, 0, 2.
         std::vector<int> frames;
