@@ -1,8 +1,9 @@
 // Two clients in one party room of the local menu server. The real program, headless and driven by a
 // script, registers as a guest, makes the room from the party tab, invites the only other player online
 // from the invite list, waits for her member row, picks a second mode and dumps its tree. This process
-// is that other player, "ali", on the program's own menu scene: it accepts the invitation, sees both
-// member rows, and its play screen follows the host's modes. The host's rows come from the dump.
+// is that other player, "ali", on the program's own menu scene: it accepts the invitation through its
+// menu link (the notification list has no rows to click yet), sees both member rows, and its play
+// screen follows the host's modes. The host's rows come from the dump.
 #include "engine/ui/Text.h"
 #include "menu/CMenuUIHandle.h"
 #include "menu/PlayPartyHandler.h"
@@ -176,6 +177,8 @@ TEST_F(PartyBetweenClients, TheProgramHostsInvitesTheOtherClientBothSeeTwoRowsAn
     const json dump = json::parse(morvik::test::ReadFile(dir / "host.json"), nullptr, false);
     ASSERT_FALSE(dump.is_discarded());
     const auto objects = ByPath(dump);
+    EXPECT_EQ(TextOf(objects, At(kPages, "FriendList/Friends/row_friend_0/Name")), "ali")
+        << "the invite list named the only other player online";
     ASSERT_TRUE(objects.contains(MemberRow(1)));
     EXPECT_TRUE(objects.at(MemberRow(1)).at("active").get<bool>()) << "the host shows a second row";
     EXPECT_EQ(TextOf(objects, MemberPath(0, "txt_name")), hostName) << "the host's own row first";
