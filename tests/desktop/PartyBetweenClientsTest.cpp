@@ -8,6 +8,7 @@
 #include "menu/CMenuUIHandle.h"
 #include "menu/PlayPartyHandler.h"
 #include "net/CMenuSvLink.h"
+#include "tests/desktop/MenuScriptSteps.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/devserver/ProgramMenuFixture.h"
 
@@ -49,43 +50,28 @@ std::string MemberPath(int i, std::string_view part) {
 // party tab, an invitation to the only other player listed, then the second mode once she has joined.
 json HostScript() {
     const std::string invited = At(kPages, "FriendList/Friends/row_friend_0");
-    return json::array({
-        {{"waitFor", "Canvas/StartScreen/A_Anim/main/cv_2/bg/b_guest"}, {"timeout", 30}},
-        {{"wait", 1.5}},
-        {{"click", "Canvas/StartScreen/A_Anim/main/cv_2/bg/b_guest"}},
-        {{"waitForText", "1000"}, {"timeout", 30}},
-        {{"waitFor", "Canvas/choose/main/bg/butt_back"}, {"timeout", 10}},
-        {{"wait", 1.5}},
-        {{"click", "Canvas/choose/main/bg/butt_back"}},
-        {{"wait", 1.5}},
-        {{"click", "Canvas/MenuButtons/anm_Butts/cg/play"}},
-        {{"waitFor", "Canvas/ModeSelection/main"}, {"timeout", 10}},
-        {{"wait", 1}},
-        {{"click", "Canvas/ModeSelection/main/bg/List/card_mode_0"}},
-        {{"waitFor", "Canvas/Play/main"}, {"timeout", 10}},
-        {{"wait", 1}},
-        {{"click", At(kBody, "Tabs/tab_party")}},
-        {{"waitFor", MemberPath(0, "txt_name")}, {"timeout", 10}},
-        {{"wait", 1}},
-        {{"click", At(kPages, "Party/Host/butt_invite")}},
-        {{"waitFor", invited}, {"timeout", 10}},
-        {{"wait", 1}},
-        {{"click", invited}},
-        {{"wait", 1}},
-        {{"click", At(kPages, "FriendList/butt_friendBack")}},
-        {{"waitFor", MemberPath(1, "txt_name")}, {"timeout", 30}},
-        {{"wait", 1}},
-        {{"click", At(kPages, "Party/Host/butt_mode")}},
-        {{"waitFor", "Canvas/ModeSelection/main"}, {"timeout", 10}},
-        {{"wait", 1}},
-        {{"click", "Canvas/ModeSelection/main/bg/List/card_mode_1"}},
-        {{"waitFor", "Canvas/Play/main"}, {"timeout", 10}},
-        {{"wait", 1.5}},
-        {{"dumpTree", "host.json"}},
-        // The room lasts while the other client checks that it followed.
-        {{"wait", 8}},
-        {{"quit", true}},
-    });
+    return morvik::test::Concat({morvik::test::GuestToPlayScreen(0),
+                                 json::array({
+                                     {{"click", At(kBody, "Tabs/tab_party")}},
+                                     {{"waitFor", MemberPath(0, "txt_name")}, {"timeout", 10}},
+                                     {{"wait", 1}},
+                                     {{"click", At(kPages, "Party/Host/butt_invite")}},
+                                     {{"waitFor", invited}, {"timeout", 10}},
+                                     {{"wait", 1}},
+                                     {{"click", invited}},
+                                     {{"wait", 1}},
+                                     {{"click", At(kPages, "FriendList/butt_friendBack")}},
+                                     {{"waitFor", MemberPath(1, "txt_name")}, {"timeout", 30}},
+                                     {{"wait", 1}},
+                                     {{"click", At(kPages, "Party/Host/butt_mode")}},
+                                 }),
+                                 morvik::test::PickModeCard(1),
+                                 json::array({
+                                     {{"dumpTree", "host.json"}},
+                                     // The room lasts while the other client checks that it followed.
+                                     {{"wait", 8}},
+                                     {{"quit", true}},
+                                 })});
 }
 
 // The dump's objects by path.
