@@ -15,6 +15,7 @@
 #include "net/IpPort.h"
 #include "platform/AudioCodec.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/desktop/MenuScriptSteps.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/engine/AudioTestSupport.h"
 #include "tests/support/Harness.h"
@@ -78,22 +79,8 @@ TEST(VoiceBetweenClients, ARecordingPlaysOnTheOtherClientWithItsLengthAndChatLin
     test::TempDir dir;
     const std::string bubble = Under(kChatBox, "ChatScrollRect/Viewport/Content/voice_" +
                                                    std::to_string(recorder->id) + "/butt_play");
-    const json script = json::array({
-        // A guest, through the play button and a mode into the search.
-        {{"waitFor", "Canvas/StartScreen/A_Anim/main/cv_2/bg/b_guest"}, {"timeout", 30}},
-        {{"wait", 1.5}},
-        {{"click", "Canvas/StartScreen/A_Anim/main/cv_2/bg/b_guest"}},
-        {{"waitForText", "1000"}, {"timeout", 30}},
-        {{"waitFor", "Canvas/choose/main/bg/butt_back"}, {"timeout", 10}},
-        {{"wait", 1.5}},
-        {{"click", "Canvas/choose/main/bg/butt_back"}},
-        {{"wait", 1.5}},
-        {{"click", "Canvas/MenuButtons/anm_Butts/cg/play"}},
-        {{"waitFor", "Canvas/ModeSelection/main"}, {"timeout", 10}},
-        {{"wait", 1}},
-        {{"click", "Canvas/ModeSelection/main/bg/List/card_mode_0"}},
-        {{"waitFor", "Canvas/Play/main"}, {"timeout", 10}},
-        {{"wait", 1}},
+    // Into the search, then the voice bubble and the chat lines.
+    const json played = json::array({
         {{"click", "Canvas/Play/main/playObj/butt_play"}},
         {{"waitFor", bubble}, {"timeout", 40}},
         {{"click", bubble}},
@@ -105,6 +92,8 @@ TEST(VoiceBetweenClients, ARecordingPlaysOnTheOtherClientWithItsLengthAndChatLin
         {{"wait", 3}},
         {{"quit", true}},
     });
+    // A guest, through the play button and a mode.
+    const json script = test::Concat({test::GuestToPlayScreen(0), played});
     const auto scriptFile = dir.Write("voice.json", script.dump());
     const std::string base = server->BaseUrl();
     auto program = std::async(std::launch::async, [&] {
