@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ui/Button.h"
 #include "game/CChatManager.h"
 #include "game/CRoleHandler.h"
 #include "game/CTheEndHandler.h"
@@ -130,6 +131,15 @@ void EndPanel::SetPlayerLog2(const EndPlayers& players) {
             if (GameObject* logo = row.Find("img_logo"))
                 if (auto* image = logo->GetComponent<engine::ui::Image>())
                     image->sprite = assets->GetLogo(avatar);
+        // The profile button carries the user id as its name: the row buttons read it from there.
+        if (auto* profile = row.GetComponentInChildren<engine::ui::Button>(true)) {
+            profile->gameObject().SetName(std::to_string(At(players.id, i)));
+            profile->onClick.RemoveAllListeners();
+            profile->onClick.AddListener(*this, [this] {
+                if (auto* buttons = rowButtons.Get())
+                    buttons->SGetProfileWithID();
+            });
+        }
         ShowIn(row, "obj_winner", At(players.isWinner, i) == 1);
         ShowIn(row, "obj_vip", At(players.vip, i) == 1);
     }

@@ -13,6 +13,7 @@
 #include "game/CUIHandler.h"
 #include "game/EndMasks.h"
 #include "game/EndResults.h"
+#include "ui/CTempButts.h"
 
 #include <cstdint>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
     engine::Handle<engine::ParticleSystem> ptc_wonCoins;
     engine::Handle<engine::ParticleSystem> ptc_wonTrohpies;
     engine::ui::RowPool PL_rows;
+    // What a final-list row's profile button asks for its player's profile through.
+    engine::Handle<ui::CTempButts> rowButtons;
     engine::Handle<engine::ui::Image> sr_gameEndMask;
 
     engine::Handle<engine::GameObject> an_msgBox;
