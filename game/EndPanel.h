@@ -46,6 +46,8 @@ public:
     engine::ui::RowPool PL_rows;
     // What a final-list row's profile button asks for its player's profile through.
     engine::Handle<ui::CTempButts> rowButtons;
+    // The results panel over the list: the rows' profile buttons show only once it has gone.
+    engine::Handle<engine::GameObject> resultsPanel;
     engine::Handle<engine::ui::Image> sr_gameEndMask;
 
     engine::Handle<engine::GameObject> an_msgBox;
@@ -75,11 +77,15 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
 private:
     void LeaveToMenu();
+    void ShowProfileButtons(bool shown);
+    bool m_profileButtonsShown = false;
+    std::vector<engine::Handle<engine::GameObject>> m_profileButtons;
     engine::Routine LoadMasks(std::vector<GameEndMaskImage> masks);
     engine::Routine ShowMaskWhenLoaded(int32_t id);
 

@@ -132,6 +132,7 @@ void EndWidgets::ApplyTo(EndPanel& panel, CTheEndHandler& results) const {
 
     if (Results) {
         results.panel = Handle<GameObject>(Results->gameObject());
+        panel.resultsPanel = Handle<GameObject>(Results->gameObject());
         results.animator =
             Handle<engine::Animator>(Results->gameObject().AddComponent<engine::Animator>(ResultsGraph()));
         Results->onClick.AddListener(results, [&results] { results.Tap(); });

@@ -65,7 +65,10 @@ TEST(EndProfileEndToEnd, AFinalListRowsButtonOpensThatPlayersProfileFromTheGameS
             test::Click(h, results);
             h.Step(2);
         }
-        ASSERT_TRUE(h.RunUntil([&] { return !h.Get(results).activeInHierarchy(); }, std::chrono::seconds(5)));
+        ASSERT_TRUE(h.RunUntil(
+            [&] { return !h.Get(results).activeInHierarchy() && h.Get(button).activeInHierarchy(); },
+            std::chrono::seconds(5)))
+            << "the profile buttons show once the results panel has gone";
         EXPECT_FALSE(h.Get(std::string(kProfile)).activeInHierarchy());
 
         test::Click(h, button);
