@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+
 namespace morvik::devserver {
 
 namespace {
@@ -339,6 +341,18 @@ constexpr std::string_view kAddResult =
     "UPDATE accounts SET trophies = MAX(0, trophies + ?2), coins = coins + ?3 WHERE id = ?1";
 constexpr std::string_view kAddExperience = "INSERT INTO experience(account, xp) VALUES(?1, ?2) "
                                             "ON CONFLICT(account) DO UPDATE SET xp = xp + ?2";
+constexpr std::string_view kTallySchema =
+    "CREATE TABLE IF NOT EXISTS tally(account INTEGER PRIMARY KEY REFERENCES accounts(id), "
+    "won INTEGER NOT NULL DEFAULT 0, lost INTEGER NOT NULL DEFAULT 0, drew INTEGER NOT NULL DEFAULT 0)";
+// Indexed by MatchOutcome: the column that counts it.
+constexpr std::array<std::string_view, static_cast<size_t>(MatchOutcome::Count)> kAddOutcome = {
+    "INSERT INTO tally(account, won) VALUES(?1, 1) ON CONFLICT(account) DO UPDATE SET won = won + 1",
+    "INSERT INTO tally(account, lost) VALUES(?1, 1) ON CONFLICT(account) DO UPDATE SET lost = lost + 1",
+    "INSERT INTO tally(account, drew) VALUES(?1, 1) ON CONFLICT(account) DO UPDATE SET drew = drew + 1",
+};
+constexpr std::string_view kSelectTally =
+    "SELECT COALESCE(t.won, 0), COALESCE(t.lost, 0), COALESCE(t.drew, 0) "
+    "FROM accounts a LEFT JOIN tally t ON t.account = a.id WHERE a.id = ?1";
 constexpr std::string_view kSelectStanding = "SELECT a.trophies, COALESCE(e.xp, 0) FROM accounts a "
                                              "LEFT JOIN experience e ON e.account = a.id WHERE a.id = ?1";
 
@@ -359,8 +373,12 @@ std::optional<MatchStanding> AccountStore::LoadStanding(int32_t id) {
 
 Result<MatchStanding> AccountStore::RecordMatch(int32_t id, const MatchReward& reward) {
     std::lock_guard lock(m_mutex);
-    if (auto made = SqlStatement::Execute(m_db.get(), kExperienceSchema); !made)
-        return Error{made.error()};
+    for (auto schema : {kExperienceSchema, kTallySchema})
+        if (auto made = SqlStatement::Execute(m_db.get(), schema); !made)
+            return Error{made.error()};
+    const auto outcome = static_cast<size_t>(reward.outcome);
+    if (outcome >= kAddOutcome.size())
+        return MakeError("Accounts: no such match outcome");
     bool known = false;
     auto done = InTransaction([&]() -> Result<bool> {
         MORVIK_TRY(update, SqlStatement::Prepare(m_db.get(), kAddResult));
@@ -374,6 +392,10 @@ Result<MatchStanding> AccountStore::RecordMatch(int32_t id, const MatchReward& r
         add.Bind(1, int64_t{id}).Bind(2, reward.experience);
         if (auto added = add.Run(); !added)
             return Error{added.error()};
+        MORVIK_TRY(count, SqlStatement::Prepare(m_db.get(), kAddOutcome[outcome]));
+        count.Bind(1, int64_t{id});
+        if (auto counted = count.Run(); !counted)
+            return Error{counted.error()};
         return true;
     });
     if (!done)
@@ -389,6 +411,21 @@ Result<MatchStanding> AccountStore::RecordMatch(int32_t id, const MatchReward& r
 std::optional<MatchStanding> AccountStore::Standing(int32_t id) {
     std::lock_guard lock(m_mutex);
     return LoadStanding(id);
+}
+
+std::optional<MatchTally> AccountStore::Tally(int32_t id) {
+    std::lock_guard lock(m_mutex);
+    if (!SqlStatement::Execute(m_db.get(), kTallySchema))
+        return std::nullopt;
+    auto select = SqlStatement::Prepare(m_db.get(), kSelectTally);
+    if (!select)
+        return std::nullopt;
+    select->Bind(1, int64_t{id});
+    const auto row = select->Step();
+    if (!row || !*row)
+        return std::nullopt;
+    return MatchTally{static_cast<int32_t>(select->Int(0)), static_cast<int32_t>(select->Int(1)),
+                      static_cast<int32_t>(select->Int(2))};
 }
 
 } // namespace morvik::devserver

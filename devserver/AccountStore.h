@@ -31,11 +31,20 @@ struct OwnedItem {
     bool equipped = false;
 };
 
+enum class MatchOutcome { Won, Lost, Drawn, Count };
+
 // What one match changes for a player, and where it leaves them.
 struct MatchReward {
     int32_t trophies = 0; // may be negative; the total stays at 0 or above
     int64_t coins = 0;
     int64_t experience = 0;
+    MatchOutcome outcome = MatchOutcome::Drawn;
+};
+// The matches a player has won, lost and drawn.
+struct MatchTally {
+    int32_t won = 0;
+    int32_t lost = 0;
+    int32_t drew = 0;
 };
 struct MatchStanding {
     int32_t trophies = 0;
@@ -71,6 +80,8 @@ public:
     // The end of a match (the game server's): trophies, coins and experience in one transaction.
     Result<MatchStanding> RecordMatch(int32_t id, const MatchReward& reward);
     std::optional<MatchStanding> Standing(int32_t id);
+    // All zero for an account that has finished no match; none for an unknown account.
+    std::optional<MatchTally> Tally(int32_t id);
     // ---- Contacts, guests and account changes ----
     std::optional<Account> FindByPhone(std::string_view phone);
     std::optional<Account> FindByEmail(std::string_view email);

@@ -24,7 +24,7 @@ constexpr int32_t kAnimations = 4; // idle animations numbered 0 to 3
 
 } // namespace
 
-const std::array<Match::Command, 21> Match::kCommands = {{
+const std::array<Match::Command, 23> Match::kCommands = {{
     {"SetName", &Match::SetName},
     {"SetNightTarget", &Match::SetNightTarget},
     {"SetSecondNightTarget", &Match::SetSecondNightTarget},
@@ -46,6 +46,8 @@ const std::array<Match::Command, 21> Match::kCommands = {{
     {"ReportWithID", &Match::LogReport},
     {"ReportByClientID", &Match::LogReport},
     {"ReportMsg", &Match::LogReport},
+    {"GetProfileInfoJson", &Match::ProfileById},
+    {"GetProfileInfo", &Match::ProfileByName},
 }};
 
 Match::Match(std::string gameId, const MatchSettings& settings, boost::asio::any_io_executor executor,

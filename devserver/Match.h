@@ -90,7 +90,7 @@ private:
         std::string_view name;
         Action action;
     };
-    static const std::array<Command, 21> kCommands;
+    static const std::array<Command, 23> kCommands;
 
     // All below run with m_mutex held. Match.cpp: seats and delivery.
     void Deliver(Human& human, std::string line);
@@ -160,6 +160,12 @@ private:
     bool MaySpeak(size_t seat) const;
     bool Hears(size_t listener, size_t speaker) const;
     void SendVoiceParameters(Human& human);
+
+    // MatchProfile.cpp: profiles asked for from the match, from the accounts (bots have none).
+    std::string ProfileById(Seat& seat, const net::MessageLine& line);
+    std::string ProfileByName(Seat& seat, const net::MessageLine& line);
+    std::string SendProfile(const Seat& asker, const std::optional<Account>& account,
+                            const std::string& name);
 
     const std::string m_gameId;
     const MatchSettings m_settings;

@@ -10,19 +10,17 @@ namespace {
 
 using std::to_string;
 
-enum class Outcome { Won, Lost, Drawn, Count };
-
 struct OutcomeReward {
     MatchReward reward;
     int32_t energy;
     int32_t roleScore;
 };
 
-// Indexed by Outcome.
-constexpr std::array<OutcomeReward, static_cast<size_t>(Outcome::Count)> kRewards = {{
-    {{15, 50, 60}, 1, 20},
-    {{-5, 15, 25}, 0, 5},
-    {{0, 25, 40}, 0, 10},
+// Indexed by MatchOutcome.
+constexpr std::array<OutcomeReward, static_cast<size_t>(MatchOutcome::Count)> kRewards = {{
+    {{15, 50, 60, MatchOutcome::Won}, 1, 20},
+    {{-5, 15, 25, MatchOutcome::Lost}, 0, 5},
+    {{0, 25, 40, MatchOutcome::Drawn}, 0, 10},
 }};
 constexpr int64_t kLevelExperience = 300; // experience of each level
 
@@ -41,9 +39,9 @@ void Match::SendEnd() {
     Broadcast(ListLine::Make("LastInfo", records));
     for (Human& human : m_humans) {
         const Seat& seat = m_seats[human.seat];
-        const Outcome outcome = result.kind == VictoryResult::Kind::Draw ? Outcome::Drawn
-                                : result.Wins(*seat.role)                ? Outcome::Won
-                                                                         : Outcome::Lost;
+        const MatchOutcome outcome = result.kind == VictoryResult::Kind::Draw ? MatchOutcome::Drawn
+                                     : result.Wins(*seat.role)                ? MatchOutcome::Won
+                                                                              : MatchOutcome::Lost;
         const OutcomeReward& reward = kRewards[static_cast<size_t>(outcome)];
         // The server owns balances: the reward is recorded before it is announced; the client only shows it.
         MatchStanding standing;

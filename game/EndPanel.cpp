@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ui/Button.h"
 #include "game/CChatManager.h"
 #include "game/CRoleHandler.h"
 #include "game/CTheEndHandler.h"
@@ -110,6 +111,7 @@ void EndPanel::GameOver2(std::string_view winner, std::string_view colour, bool 
 
 void EndPanel::SetPlayerLog2(const EndPlayers& players) {
     const auto rows = PL_rows.Show(players.names.size());
+    m_profileButtons.clear();
     const auto* roles = CRoleHandler::RoleHandler;
     const auto* assets = startup::CAssetsHandler::Assets;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -130,9 +132,34 @@ void EndPanel::SetPlayerLog2(const EndPlayers& players) {
             if (GameObject* logo = row.Find("img_logo"))
                 if (auto* image = logo->GetComponent<engine::ui::Image>())
                     image->sprite = assets->GetLogo(avatar);
+        // The profile button carries the user id as its name: the row buttons read it from there.
+        if (auto* profile = row.GetComponentInChildren<engine::ui::Button>(true)) {
+            profile->gameObject().SetName(std::to_string(At(players.id, i)));
+            profile->gameObject().SetActive(m_profileButtonsShown);
+            m_profileButtons.emplace_back(profile->gameObject());
+            profile->onClick.RemoveAllListeners();
+            profile->onClick.AddListener(*this, [this] {
+                if (auto* buttons = rowButtons.Get())
+                    buttons->SGetProfileWithID();
+            });
+        }
         ShowIn(row, "obj_winner", At(players.isWinner, i) == 1);
         ShowIn(row, "obj_vip", At(players.vip, i) == 1);
     }
+}
+
+void EndPanel::Update() {
+    const auto* results = resultsPanel.Get();
+    const bool uncovered = !results || !results->activeInHierarchy();
+    if (uncovered != m_profileButtonsShown)
+        ShowProfileButtons(uncovered);
+}
+
+void EndPanel::ShowProfileButtons(bool shown) {
+    m_profileButtonsShown = shown;
+    for (const auto& button : m_profileButtons)
+        if (auto* b = button.Get())
+            b->SetActive(shown);
 }
 
 void EndPanel::ShowBonus(const EndFigures& figures) {

@@ -13,6 +13,7 @@
 #include "game/CUIHandler.h"
 #include "game/EndMasks.h"
 #include "game/EndResults.h"
+#include "ui/CTempButts.h"
 
 #include <cstdint>
 #include <string_view>
@@ -43,6 +44,10 @@ public:
     engine::Handle<engine::ParticleSystem> ptc_wonCoins;
     engine::Handle<engine::ParticleSystem> ptc_wonTrohpies;
     engine::ui::RowPool PL_rows;
+    // What a final-list row's profile button asks for its player's profile through.
+    engine::Handle<ui::CTempButts> rowButtons;
+    // The results panel over the list: the rows' profile buttons show only once it has gone.
+    engine::Handle<engine::GameObject> resultsPanel;
     engine::Handle<engine::ui::Image> sr_gameEndMask;
 
     engine::Handle<engine::GameObject> an_msgBox;
@@ -72,11 +77,15 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
 private:
     void LeaveToMenu();
+    void ShowProfileButtons(bool shown);
+    bool m_profileButtonsShown = false;
+    std::vector<engine::Handle<engine::GameObject>> m_profileButtons;
     engine::Routine LoadMasks(std::vector<GameEndMaskImage> masks);
     engine::Routine ShowMaskWhenLoaded(int32_t id);
 

@@ -39,6 +39,29 @@ engine::ParticleSystem* ParticlesOn(GameObject* object, engine::Color colour) {
     return &object->AddComponent<engine::ParticleSystem>(emitter);
 }
 
+// The results panel: the player's second tap ("3") puts it away, uncovering the final list below it.
+engine::AnimatorGraph ResultsGraph() {
+    engine::AnimatorGraph graph;
+    for (const char* trigger : {"2", "3"}) {
+        engine::AnimatorParameter parameter;
+        parameter.name = trigger;
+        graph.parameters.push_back(parameter);
+    }
+    engine::AnimatorState shown;
+    shown.name = "shown";
+    engine::AnimatorState away;
+    away.name = "away";
+    away.duration = 0.25f;
+    away.active = engine::AnimatorKeys<bool>{true, false, engine::Ease::Linear};
+    graph.states = {shown, away};
+    engine::AnimatorTransition leave;
+    leave.from = "shown";
+    leave.to = "away";
+    leave.conditions = {engine::AnimatorCondition::Trigger("3")};
+    graph.transitions = {leave};
+    return graph;
+}
+
 constexpr engine::Color kCoinColour{1.0f, 0.82f, 0.25f, 1};
 constexpr engine::Color kTrophyColour{0.95f, 0.65f, 0.2f, 1};
 
@@ -62,6 +85,7 @@ EndWidgets BindEnd(engine::ui::LayoutBinder& binder) {
         binder.Bind<Image>(std::string("EndPanel/PL_Cont/C_PLPlayer/") + part);
     for (const char* part : {"obj_winner", "obj_vip"})
         binder.Bind<GameObject>(std::string("EndPanel/PL_Cont/C_PLPlayer/") + part);
+    binder.Bind<Button>("EndPanel/PL_Cont/C_PLPlayer/butt_profile");
     w.sr_gameEndMask = binder.Bind<Image>("EndPanel/sr_gameEndMask");
     w.butt_exit = binder.Bind<Button>("EndPanel/obj_GOExits/butt_exit");
 
@@ -108,7 +132,9 @@ void EndWidgets::ApplyTo(EndPanel& panel, CTheEndHandler& results) const {
 
     if (Results) {
         results.panel = Handle<GameObject>(Results->gameObject());
-        results.animator = Handle<engine::Animator>(AnimatorOn(Results->gameObject()));
+        panel.resultsPanel = Handle<GameObject>(Results->gameObject());
+        results.animator =
+            Handle<engine::Animator>(Results->gameObject().AddComponent<engine::Animator>(ResultsGraph()));
         Results->onClick.AddListener(results, [&results] { results.Tap(); });
     }
     results.winner = Handle<Text>(winner);

@@ -141,7 +141,9 @@ void BuildMatchScene(engine::Scene& scene) {
     auto& rows = linkObject.AddComponent<MatchRowTarget>();
     rows.link = Handle<net::CSvLink>(link);
     rows.screen = Handle<game::CUIHandler>(screen);
-    root.AddComponent<morvik::ui::CTempButts>().match = Handle<morvik::ui::RowButtonTarget>(rows);
+    auto& rowButtons = root.AddComponent<morvik::ui::CTempButts>();
+    rowButtons.match = Handle<morvik::ui::RowButtonTarget>(rows);
+    end.rowButtons = Handle<morvik::ui::CTempButts>(rowButtons);
 }
 
 } // namespace morvik::scenes

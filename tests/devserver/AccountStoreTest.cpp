@@ -85,7 +85,8 @@ TEST(AccountStoreTest, EqualPasswordsGetDifferentSaltsAndHashesAndNamesStayData)
     EXPECT_NE(rows[0].second, rows[1].second);
 }
 
-// Results of matches add up in the file; trophies never go below zero and an unknown account is refused.
+// Results of matches add up in the file, each counted as won, lost or drawn; trophies never go below zero
+// and an unknown account is refused.
 TEST(AccountStoreTest, MatchResultsAddTrophiesCoinsAndExperienceThatOutliveTheStore) {
     test::TempDir folder;
     const auto file = folder / "accounts.sqlite";
@@ -94,16 +95,19 @@ TEST(AccountStoreTest, MatchResultsAddTrophiesCoinsAndExperienceThatOutliveTheSt
         auto store = AccountStore::Open(file, {100, 0});
         ASSERT_TRUE(store) << store.error();
         id = (*store)->Create("Dara", "pw")->id;
-        const auto won = (*store)->RecordMatch(id, {15, 50, 60});
+        const auto won = (*store)->RecordMatch(id, {15, 50, 60, MatchOutcome::Won});
         ASSERT_TRUE(won) << won.error();
         EXPECT_EQ(won->trophies, 15);
         EXPECT_EQ(won->experience, 60);
-        const auto lost = (*store)->RecordMatch(id, {-40, 10, 25});
+        const auto lost = (*store)->RecordMatch(id, {-40, 10, 25, MatchOutcome::Lost});
         ASSERT_TRUE(lost) << lost.error();
         EXPECT_EQ(lost->trophies, 0);
         EXPECT_EQ(lost->experience, 85);
-        EXPECT_FALSE((*store)->RecordMatch(id + 1, {1, 1, 1}));
+        EXPECT_FALSE((*store)->RecordMatch(id + 1, {1, 1, 1, MatchOutcome::Won}));
         EXPECT_FALSE((*store)->Standing(id + 1));
+        EXPECT_FALSE((*store)->Tally(id + 1));
+        const auto drawn = (*store)->RecordMatch(id, {0, 0, 0, MatchOutcome::Drawn});
+        ASSERT_TRUE(drawn) << drawn.error();
     }
     auto reopened = AccountStore::Open(file, {});
     ASSERT_TRUE(reopened);
@@ -112,6 +116,11 @@ TEST(AccountStoreTest, MatchResultsAddTrophiesCoinsAndExperienceThatOutliveTheSt
     EXPECT_EQ(account->coins, 160);
     EXPECT_EQ(account->trophies, 0);
     EXPECT_EQ((*reopened)->Standing(id)->experience, 85);
+    const auto tally = (*reopened)->Tally(id);
+    ASSERT_TRUE(tally);
+    EXPECT_EQ(tally->won, 1);
+    EXPECT_EQ(tally->lost, 1);
+    EXPECT_EQ(tally->drew, 1);
 }
 
 } // namespace
