@@ -66,7 +66,7 @@ Result<void> SetPort(uint16_t& port, std::string_view option, std::string_view v
     return {};
 }
 
-constexpr std::array<OptionRow, 13> kRows = {{
+constexpr std::array<OptionRow, 14> kRows = {{
     {"--http-port", true, "N     port of the content server (0: a free one, the default)",
      [](std::string_view option, std::string_view v, ProgramOptions& o) {
          return SetPort(o.server.httpPort, option, v);
@@ -133,6 +133,12 @@ constexpr std::array<OptionRow, 13> kRows = {{
     {"--help", false, "             this text",
      [](std::string_view, std::string_view, ProgramOptions& o) -> Result<void> {
          o.help = true;
+         return {};
+     }},
+    {"--end-seconds", true, "N   how long the results show before the players leave (1 to 600)",
+     [](std::string_view option, std::string_view v, ProgramOptions& o) -> Result<void> {
+         MORVIK_TRY(seconds, ParseWhole(option, v, 1, 600));
+         o.server.match.SetSeconds(Phase::kEnd, static_cast<int32_t>(seconds));
          return {};
      }},
     {"--bot-voice", false, "        a bot sends a voice message as the match starts (gallery)",

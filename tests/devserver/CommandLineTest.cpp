@@ -10,10 +10,26 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
-    const auto parsed =
-        CommandLine::Parse({"--http-port", "8080", "--menu-port=8081", "--game-port", "0", "--data", "/tmp/d",
-                            "--content", "/tmp/c", "--startup-password", "a b", "--socket-password=s",
-                            "--tls", "--seats", "3", "--seed=42", "--speed", "0.05", "--bot-voice"});
+    const auto parsed = CommandLine::Parse({"--http-port",
+                                            "8080",
+                                            "--menu-port=8081",
+                                            "--game-port",
+                                            "0",
+                                            "--data",
+                                            "/tmp/d",
+                                            "--content",
+                                            "/tmp/c",
+                                            "--startup-password",
+                                            "a b",
+                                            "--socket-password=s",
+                                            "--tls",
+                                            "--seats",
+                                            "3",
+                                            "--seed=42",
+                                            "--speed",
+                                            "0.05",
+                                            "--bot-voice",
+                                            "--end-seconds=40"});
     ASSERT_TRUE(parsed) << parsed.error();
     const DevServerOptions& o = parsed->server;
     EXPECT_EQ(o.httpPort, 8080);
@@ -25,6 +41,7 @@ TEST(DevServerCommandLineTest, EveryOptionLandsInTheServerOptions) {
     EXPECT_EQ(o.socketPassword, "s");
     EXPECT_TRUE(o.tls);
     EXPECT_EQ(o.match.seats, 3);
+    EXPECT_EQ(o.match.SecondsOf(Phase::kEnd), 40);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.match.secondLength, std::chrono::milliseconds(50));
     EXPECT_TRUE(o.match.botVoiceAtStart);
@@ -55,6 +72,7 @@ TEST(DevServerCommandLineTest, BadOptionsSayWhy) {
         {{"--tls"}, "--tls needs --data"},
         {{"--seats", "0"}, "from 1 to 12"},
         {{"--seats", "13"}, "from 1 to 12"},
+        {{"--end-seconds", "0"}, "from 1 to 600"},
         {{"--seed", "-1"}, "from 0 to 4294967295"},
         {{"--speed", "0"}, "from 0.001 to 10"},
         {{"--speed", "fast"}, "from 0.001 to 10"},
