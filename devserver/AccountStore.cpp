@@ -356,17 +356,26 @@ constexpr std::string_view kSelectTally =
 constexpr std::string_view kSelectStanding = "SELECT a.trophies, COALESCE(e.xp, 0) FROM accounts a "
                                              "LEFT JOIN experience e ON e.account = a.id WHERE a.id = ?1";
 
-} // namespace
-
-std::optional<MatchStanding> AccountStore::LoadStanding(int32_t id) {
-    if (!SqlStatement::Execute(m_db.get(), kExperienceSchema))
+// The statement standing on the one row `sql` selects for the account, once `schema`'s table exists.
+std::optional<SqlStatement> SelectOfAccount(sqlite3* db, std::string_view schema, std::string_view sql,
+                                            int32_t id) {
+    if (!SqlStatement::Execute(db, schema))
         return std::nullopt;
-    auto select = SqlStatement::Prepare(m_db.get(), kSelectStanding);
+    auto select = SqlStatement::Prepare(db, sql);
     if (!select)
         return std::nullopt;
     select->Bind(1, int64_t{id});
     const auto row = select->Step();
     if (!row || !*row)
+        return std::nullopt;
+    return std::move(select).value();
+}
+
+} // namespace
+
+std::optional<MatchStanding> AccountStore::LoadStanding(int32_t id) {
+    auto select = SelectOfAccount(m_db.get(), kExperienceSchema, kSelectStanding, id);
+    if (!select)
         return std::nullopt;
     return MatchStanding{static_cast<int32_t>(select->Int(0)), select->Int(1)};
 }
@@ -415,14 +424,8 @@ std::optional<MatchStanding> AccountStore::Standing(int32_t id) {
 
 std::optional<MatchTally> AccountStore::Tally(int32_t id) {
     std::lock_guard lock(m_mutex);
-    if (!SqlStatement::Execute(m_db.get(), kTallySchema))
-        return std::nullopt;
-    auto select = SqlStatement::Prepare(m_db.get(), kSelectTally);
+    auto select = SelectOfAccount(m_db.get(), kTallySchema, kSelectTally, id);
     if (!select)
-        return std::nullopt;
-    select->Bind(1, int64_t{id});
-    const auto row = select->Step();
-    if (!row || !*row)
         return std::nullopt;
     return MatchTally{static_cast<int32_t>(select->Int(0)), static_cast<int32_t>(select->Int(1)),
                       static_cast<int32_t>(select->Int(2))};
