@@ -1,4 +1,5 @@
 #include "devserver/ContentServer.h"
+#include "devserver/ItemPrices.h"
 #include "platform/HttpClient.h"
 #include "tests/devserver/TestServer.h"
 #include "tests/support/PostQueue.h"
@@ -10,6 +11,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace morvik::devserver::test {
 namespace {
@@ -35,6 +37,20 @@ HttpResponse Fetch(const std::string& url, const std::string& caFile = {}) {
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the shop sells and every account wears (its number 0 of each kind) has a picture in the served
+// catalogue; D (death) items have no picture.
+TEST(ServedItems, EveryPricedHouseAvatarSkinAndTombIsInTheCatalogue) {
+    const auto items =
+        nlohmann::json::parse(ReadFile(DevServerOptions::DefaultContentDir() / "morvik/Items/Items3.json"));
+    std::set<std::string> served;
+    for (const auto& item : items)
+        served.insert(item.at("ItemID").get<std::string>());
+    for (const ItemPrice& price : ItemPrices::All())
+        if (price.id.front() != 'D') {
+            EXPECT_TRUE(served.contains(std::string(price.id))) << price.id;
+        }
 }
 
 class ContentServerTest : public ::testing::TestWithParam<bool> {
@@ -141,7 +157,7 @@ TEST_P(ContentServerTest, CataloguesNameThisServerAndEveryFileTheyNameIsServedAt
     };
     const Case cases[] = {
         {"/morvik/Roles/Roles3.json", 26},
-        {"/morvik/Items/Items3.json", 14},
+        {"/morvik/Items/Items3.json", 17},
         {"/morvik/Events/Events.json", 1},
         {"/morvik/Bundles/Bundles3.json", 2},
     };

@@ -27,7 +27,7 @@ std::vector<ArtPicture> WorldArt();
 std::vector<ArtPicture> CaptchaArt();
 // Art/Modes/: each of the local server's game modes, a banner and a logo.
 std::vector<ArtPicture> ModeArt();
-// Art/Items/: each skin's walking frames as one sheet, the way the item catalogue serves a skin.
-std::vector<ArtPicture> SkinSheetArt();
+// Art/Items/: each skin, house and tomb the local catalogues sell as one sheet, the way the client cuts it.
+std::vector<ArtPicture> ItemSheetArt();
 
 } // namespace morvik::test

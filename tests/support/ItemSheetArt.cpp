@@ -28,8 +28,8 @@ std::string SkinFrame(int skin, std::string_view view) {
 }
 
 std::string HouseFrame(int house, std::string_view view) {
-    return std::string(house < 10 ? "Art/Village/house0" : "Art/Village/house") + std::to_string(house) + "_" +
-           std::string(view) + ".png";
+    return std::string(house < 10 ? "Art/Village/house0" : "Art/Village/house") + std::to_string(house) +
+           "_" + std::string(view) + ".png";
 }
 
 // A tomb has one picture; it stands for every view.
@@ -43,9 +43,25 @@ std::vector<ArtPicture> TombSource() {
 
 // The local catalogues sell skins 0 to 5, houses 0 to 3 and tombs 0 to 3.
 const std::array<SheetRow, 3> kSheets = {{
-    {"skin", 6, 8, 128, 192, CharacterArt, SkinFrame,
-     {"front_0", "front_1", "front_2", "back_0", "back_1", "back_2"}, 6, "front_0"},
-    {"house", 4, 6, 256, 256, HouseArt, HouseFrame, {"front_day", "back_day", "front_night", "back_night"}, 4,
+    {"skin",
+     6,
+     8,
+     128,
+     192,
+     CharacterArt,
+     SkinFrame,
+     {"front_0", "front_1", "front_2", "back_0", "back_1", "back_2"},
+     6,
+     "front_0"},
+    {"house",
+     4,
+     6,
+     256,
+     256,
+     HouseArt,
+     HouseFrame,
+     {"front_day", "back_day", "front_night", "back_night"},
+     4,
      "front_day"},
     {"tomb", 4, 5, 128, 160, TombSource, TombFrame, {"", "", "", ""}, 4, ""},
 }};
