@@ -37,34 +37,16 @@ std::string TombFrame(int tomb, std::string_view) {
     return "Art/Village/tomb" + std::to_string(tomb) + ".png";
 }
 
-std::vector<ArtPicture> TombSource() {
-    return VillageArt();
-}
-
 // The local catalogues sell skins 0 to 5, houses 0 to 3 and tombs 0 to 3.
+// clang-format off
 const std::array<SheetRow, 3> kSheets = {{
-    {"skin",
-     6,
-     8,
-     128,
-     192,
-     CharacterArt,
-     SkinFrame,
-     {"front_0", "front_1", "front_2", "back_0", "back_1", "back_2"},
-     6,
-     "front_0"},
-    {"house",
-     4,
-     6,
-     256,
-     256,
-     HouseArt,
-     HouseFrame,
-     {"front_day", "back_day", "front_night", "back_night"},
-     4,
-     "front_day"},
-    {"tomb", 4, 5, 128, 160, TombSource, TombFrame, {"", "", "", ""}, 4, ""},
+    {"skin", 6, 8, 128, 192, CharacterArt, SkinFrame,
+     {"front_0", "front_1", "front_2", "back_0", "back_1", "back_2"}, 6, "front_0"},
+    {"house", 4, 6, 256, 256, HouseArt, HouseFrame,
+     {"front_day", "back_day", "front_night", "back_night"}, 4, "front_day"},
+    {"tomb", 4, 5, 128, 160, VillageArt, TombFrame, {"", "", "", ""}, 4, ""},
 }};
+// clang-format on
 
 platform::DecodedImage Frame(const std::vector<ArtPicture>& sources, const std::string& path) {
     const auto found = std::find_if(sources.begin(), sources.end(),
