@@ -205,6 +205,9 @@ public:
     int32_t currentDead = 0;
     // The own will and death note as last sent, and the fields they are typed in.
     std::string strMyWill, strMyDN;
+    // Closed changed while the link had no session (the first seconds of the scene, a lost connection):
+    // sent once one begins, so no text is dropped.
+    bool myWillUnsent = false, myDNUnsent = false;
     engine::Handle<engine::ui::InputField> theWill, theDeathNote;
     engine::Handle<engine::Animator> an_MyWill, an_MyDeathNote, an_DeadWill, an_dr_DeadWill,
         an_dr_DeadDeathNote;
@@ -275,6 +278,8 @@ public:
     void CloseeEm(int32_t code);
     void ShowDeadWill(int32_t client);
     void CopyWill();
+    // Sends the own will and death note that closed changed while the link had no session.
+    void SendUnsentTexts();
     // Plays the morning report of the night's dead, house by house, once the departed phase begins.
     void DeathReport(const DeathRecord& dead);
     void Judge(int32_t vote);

@@ -16,6 +16,7 @@
 #include "net/MessageLine.h"
 
 #include <array>
+#include <utility>
 
 namespace morvik::game {
 
@@ -241,20 +242,20 @@ void CUIHandler::OpenEm(int32_t code) {
 
 void CUIHandler::ClosePanel(int32_t code) {
     // The own texts are sent only when they changed, and as the link would send them.
-    auto closeOwn = [](engine::ui::InputField* field, std::string& sent, auto send) {
+    auto closeOwn = [this](engine::ui::InputField* field, std::string& sent, bool& unsent) {
         if (!field)
             return;
         std::string text = net::TT(field->text());
         if (text == sent)
             return;
         sent = std::move(text);
-        if (auto* link = net::CSvLink::SvLink)
-            (link->*send)(sent);
+        unsent = true;
+        SendUnsentTexts();
     };
     if (code == 1)
-        closeOwn(theDeathNote.Get(), strMyDN, &net::CSvLink::SendDeathNote);
+        closeOwn(theDeathNote.Get(), strMyDN, myDNUnsent);
     if (code == 2)
-        closeOwn(theWill.Get(), strMyWill, &net::CSvLink::SendWill);
+        closeOwn(theWill.Get(), strMyWill, myWillUnsent);
     if (code == 6)
         Show(obj_mafList, false);
     if (code == 10)
@@ -264,6 +265,16 @@ void CUIHandler::ClosePanel(int32_t code) {
         if (auto* animator = (this->*row->animator).Get(); animator && code != 10)
             animator->gameObject().SetActive(false);
     }
+}
+
+void CUIHandler::SendUnsentTexts() {
+    auto* link = net::CSvLink::SvLink;
+    if (!link || !link->isConnected)
+        return;
+    if (std::exchange(myDNUnsent, false))
+        link->SendDeathNote(strMyDN);
+    if (std::exchange(myWillUnsent, false))
+        link->SendWill(strMyWill);
 }
 
 void CUIHandler::CloseeEm(int32_t code) {

@@ -182,8 +182,10 @@ void CSvLink::BeginSession() {
         Reconnect(IpPort::id);
     if (IpPort::gameID != NoGameId)
         Connect2Game(IpPort::id, IpPort::gameID);
-    if (auto* s = seams.Get())
+    if (auto* s = seams.Get()) {
         s->SetMyUserID(std::to_string(IpPort::id));
+        s->SendUnsentTexts();
+    }
     StopRoutine(m_firstAnswer);
     // An attempt that failed meanwhile is the give-up rules' to handle.
     m_firstAnswer =

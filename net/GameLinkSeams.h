@@ -41,6 +41,8 @@ public:
     virtual void ResetNightTarget() = 0;
     virtual void TwoTargetNight() = 0;
     virtual void WhatIsDeadMayNeverDie() = 0;
+    // A session has begun: the own will and death note closed while there was none go out now.
+    virtual void SendUnsentTexts() = 0;
 
     // ---- The game manager (CGameManager) ----
     virtual void SetSusID(int32_t id) = 0;

@@ -105,6 +105,11 @@ void MatchSceneSeams::WhatIsDeadMayNeverDie() {
     OnScreen(Manager<game::CUIHandler>("WhatIsDeadMayNeverDie"), "WhatIsDeadMayNeverDie");
 }
 
+void MatchSceneSeams::SendUnsentTexts() {
+    if (auto* screen = game::CUIHandler::UIHandler)
+        screen->SendUnsentTexts();
+}
+
 void MatchSceneSeams::SetSusID(int32_t id) {
     if (auto* gm = Manager<game::CGameManager>("susID"))
         gm->susID = id;

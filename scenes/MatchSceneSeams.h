@@ -43,6 +43,7 @@ public:
     void ResetNightTarget() override;
     void TwoTargetNight() override;
     void WhatIsDeadMayNeverDie() override;
+    void SendUnsentTexts() override;
     void SetSusID(int32_t id) override;
     void HandlePhase(int32_t phase, bool mode) override;
     void InitialzieAdService() override;

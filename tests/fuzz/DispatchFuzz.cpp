@@ -108,6 +108,7 @@ public:
     void ResetNightTarget() override {}
     void TwoTargetNight() override {}
     void WhatIsDeadMayNeverDie() override {}
+    void SendUnsentTexts() override {}
     void SetSusID(int32_t) override {}
     void HandlePhase(int32_t, bool) override {}
     void InitialzieAdService() override {}

@@ -62,6 +62,8 @@ public:
     void ResetNightTarget() override { m_calls.push_back("ResetNightTarget"); }
     void TwoTargetNight() override { m_calls.push_back("TwoTargetNight"); }
     void WhatIsDeadMayNeverDie() override { m_calls.push_back("WhatIsDeadMayNeverDie"); }
+    // Every session begins with it; left out of the calls so they show what the lines did.
+    void SendUnsentTexts() override {}
     void SetSusID(int32_t id) override { m_calls.push_back("SetSusID(" + std::to_string(id) + ")"); }
     void HandlePhase(int32_t phase, bool mode) override {
         m_calls.push_back("HandlePhase(" + std::to_string(phase) + "," + (mode ? "1)" : "0)"));

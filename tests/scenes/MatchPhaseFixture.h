@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,13 @@ struct MatchPhaseFixture : ::testing::Test {
     void TearDown() override { net::IpPort::ResetAll(); }
 
     // Loads the match (again) and waits until its link has joined on a new connection.
-    void Join() {
+    // `beforeConnecting` runs in the loaded scene before its link connects.
+    void Join(const std::function<void()>& beforeConnecting = {}) {
         const size_t before = server->Connections().size();
         engine::SceneManager::LoadScene(2);
         h.Step(2);
+        if (beforeConnecting)
+            beforeConnecting();
         h.StepBy(4);
         ASSERT_TRUE(h.RunUntil([&] {
             auto all = server->Connections();
