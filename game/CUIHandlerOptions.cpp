@@ -54,9 +54,13 @@ void SetPressable(const engine::Handle<engine::ui::Button>& button, bool pressab
         b->SetInteractable(pressable);
 }
 
+// A picture shows in its own colours, not tinted by the placeholder's.
 void SetSprite(const engine::Handle<engine::ui::Image>& image, const engine::Sprite* sprite) {
-    if (auto* i = image.Get())
+    if (auto* i = image.Get()) {
         i->sprite = sprite;
+        if (sprite)
+            i->SetColor({1, 1, 1, 1});
+    }
 }
 
 std::string PlayerName(int32_t index) {

@@ -49,6 +49,7 @@ void AddImage(GameObject& object, const LayoutNode& node, LayoutTree& tree) {
     // A scroll with no style still catches drags without being drawn.
     image.SetColor(node.style.color.value_or(node.kind == NodeKind::Scroll ? kClear : image.color()));
     image.SetRaycastTarget(node.raycastTarget);
+    image.SetPreserveAspect(node.preserveAspect);
     if (!node.sprite.empty()) {
         image.spriteName = node.sprite;
         image.sprite = tree.SpriteNamed(node.sprite);

@@ -133,6 +133,8 @@ struct LayoutNode {
     // Texts: shrink to fit, down to this size; the style's size is the largest.
     std::optional<int> bestFitMin;
     std::string sprite;
+    // Images: the sprite keeps its shape inside the rect (item sheets' views are not square).
+    bool preserveAspect = false;
     std::optional<FillSettings> fill;
     bool raycastTarget = true;
     bool interactable = true;

@@ -43,7 +43,7 @@ constexpr std::array<KindRule, static_cast<size_t>(NodeKind::Count)> kKinds = {{
     {"slider", NodeKind::Slider, kDraws | kImage | kSelectable | kSlider},
 }};
 
-constexpr NameTable<unsigned, 29> kKeys = {{
+constexpr NameTable<unsigned, 30> kKeys = {{
     {"name", kCommon},      {"kind", kCommon},   {"active", kCommon},
     {"anchors", kCommon},   {"pivot", kCommon},  {"size", kCommon},
     {"pos", kCommon},       {"layout", kCommon}, {"fit", kCommon},
@@ -53,7 +53,7 @@ constexpr NameTable<unsigned, 29> kKeys = {{
     {"align", kText},       {"overflow", kText}, {"interactable", kSelectable},
     {"reference", kCanvas}, {"toggle", kToggle}, {"input", kInput},
     {"scroll", kScroll},    {"slider", kSlider}, {"animations", kCommon},
-    {"animator", kCommon},  {"bestFit", kText},
+    {"animator", kCommon},  {"bestFit", kText},  {"aspect", kImage},
 }};
 
 constexpr NameTable<std::array<float, 4>, 14> kAnchorPresets = {{
@@ -421,6 +421,7 @@ LayoutNode ReadLayoutNode(const nlohmann::json& value, const std::string& parent
             fields.Fail("bestFit", "must be a font size from 1 to the style's");
     }
     node.sprite = fields.Get<std::string>("sprite", "");
+    node.preserveAspect = fields.Get<bool>("aspect", false);
     node.raycastTarget = fields.Get<bool>("raycast", true);
     node.interactable = fields.Get<bool>("interactable", true);
     ReadLayoutParts(fields, node);

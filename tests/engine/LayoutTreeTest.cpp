@@ -50,7 +50,7 @@ protected:
 TEST_F(LayoutTreeTest, BuildsEveryKindWithItsPartsLinked) {
     BuildUnderCanvas(R"({"name": "Screen", "anchors": "stretch", "children": [
       {"name": "img_bar", "kind": "image", "style": "primary", "size": [400, 20], "raycast": false,
-       "fill": {"method": "horizontal", "amount": 0.25}},
+       "fill": {"method": "horizontal", "amount": 0.25}, "aspect": true},
       {"name": "txt_note", "kind": "text", "text": "یک", "overflow": true, "pos": [0, 300]},
       {"name": "txt_name", "kind": "text", "bestFit": 18},
       {"name": "butt_off", "kind": "button", "interactable": false},
@@ -75,6 +75,7 @@ TEST_F(LayoutTreeTest, BuildsEveryKindWithItsPartsLinked) {
     EXPECT_EQ(bar.fillMethod(), FillMethod::Horizontal);
     EXPECT_FLOAT_EQ(bar.fillAmount(), 0.25f);
     EXPECT_FALSE(bar.raycastTarget());
+    EXPECT_TRUE(bar.preserveAspect());
     EXPECT_EQ(Get<RectTransform>("Canvas/Screen/img_bar").sizeDelta(), (Vector2{400, 20}));
 
     auto& note = Get<Text>("Canvas/Screen/txt_note");
