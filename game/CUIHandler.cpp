@@ -13,6 +13,7 @@
 #include "game/MatchSingleton.h"
 #include "game/NameEntry.h"
 #include "net/CSvLink.h"
+#include "ui/ShowPicture.h"
 
 #include <algorithm>
 
@@ -152,7 +153,7 @@ void CUIHandler::SomeAnimationShit(std::string_view name) {
     }
     if (name == "ROLLLE_COME") {
         if (auto* logo = img_yourRoleLogo.Get())
-            logo->sprite = myRoleItem.image ? &*myRoleItem.image : nullptr;
+            ui::ShowPicture(*logo, myRoleItem.image ? &*myRoleItem.image : nullptr);
         StartRoutine(RoleRandomize());
     }
 }
@@ -512,7 +513,7 @@ void CUIHandler::SetupNatoRoleList(const std::string& playerName) {
                     text->SetText(role.name);
             if (auto* l = items[k]->Find("logo"))
                 if (auto* image = l->GetComponent<engine::ui::Image>())
-                    image->sprite = role.image ? &*role.image : nullptr;
+                    ui::ShowPicture(*image, role.image ? &*role.image : nullptr);
             if (auto* button = items[k]->GetComponent<engine::ui::Button>()) {
                 const int32_t roleId = role.id;
                 button->onClick.AddListener(*this, [this, roleId] { ChooseNatoRole(roleId); });

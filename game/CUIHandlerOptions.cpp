@@ -8,6 +8,7 @@
 #include "game/CUIHandler.h"
 #include "net/CSvLink.h"
 #include "startup/CAssetsHandler.h"
+#include "ui/ShowPicture.h"
 
 #include <algorithm>
 
@@ -54,13 +55,9 @@ void SetPressable(const engine::Handle<engine::ui::Button>& button, bool pressab
         b->SetInteractable(pressable);
 }
 
-// A picture shows in its own colours, not tinted by the placeholder's.
 void SetSprite(const engine::Handle<engine::ui::Image>& image, const engine::Sprite* sprite) {
-    if (auto* i = image.Get()) {
-        i->sprite = sprite;
-        if (sprite)
-            i->SetColor({1, 1, 1, 1});
-    }
+    if (auto* i = image.Get())
+        ui::ShowPicture(*i, sprite);
 }
 
 std::string PlayerName(int32_t index) {

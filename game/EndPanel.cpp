@@ -14,6 +14,7 @@
 #include "net/GameLinkSeams.h"
 #include "startup/CAssetsHandler.h"
 #include "startup/ImageUtils.h"
+#include "ui/ShowPicture.h"
 
 #include <string>
 
@@ -131,7 +132,7 @@ void EndPanel::SetPlayerLog2(const EndPlayers& players) {
         if (avatar != kNoAvatar && assets)
             if (GameObject* logo = row.Find("img_logo"))
                 if (auto* image = logo->GetComponent<engine::ui::Image>())
-                    image->sprite = assets->GetLogo(avatar);
+                    ui::ShowPicture(*image, assets->GetLogo(avatar));
         // The profile button carries the user id as its name: the row buttons read it from there.
         if (auto* profile = row.GetComponentInChildren<engine::ui::Button>(true)) {
             profile->gameObject().SetName(std::to_string(At(players.id, i)));
@@ -243,7 +244,7 @@ engine::Routine EndPanel::ShowMaskWhenLoaded(int32_t id) {
         if (mask.id == id)
             found = &mask;
     m_shownMask = found ? found->sprite : nullptr;
-    image->sprite = m_shownMask.get();
+    ui::ShowPicture(*image, m_shownMask.get());
     image->gameObject().SetActive(image->sprite != nullptr);
     if (image->sprite && id == kBackMaskId)
         image->gameObject().SetSiblingIndex(0);

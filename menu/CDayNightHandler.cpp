@@ -2,6 +2,7 @@
 
 #include "menu/MenuSingleton.h"
 #include "net/IpPort.h"
+#include "ui/ShowPicture.h"
 
 namespace morvik::menu {
 
@@ -9,7 +10,7 @@ namespace {
 
 void ShowSprite(engine::ui::Image* image, const engine::Sprite* sprite) {
     if (image)
-        image->sprite = sprite;
+        ui::ShowPicture(*image, sprite);
 }
 
 } // namespace

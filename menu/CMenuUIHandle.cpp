@@ -14,6 +14,7 @@
 #include "net/IpPort.h"
 #include "net/MessageLine.h"
 #include "startup/CEventHandler.h"
+#include "ui/ShowPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -357,14 +358,14 @@ void CMenuUIHandle::SetupEvent(int32_t eventID) {
     if (const auto* mask = events->GetSprite(maskKind, eventID); mask && img_menuMask.Get()) {
         if (auto* background = img_Background.Get())
             background->sprite = nullptr;
-        img_menuMask->sprite = mask;
+        ui::ShowPicture(*img_menuMask.Get(), mask);
         img_menuMask->gameObject().SetActive(true);
     }
     if (auto* music = events->GetMusic(eventID); music && menuMusic.Get())
         menuMusic->SetClip(music);
     if (const auto* buttonMask = events->GetSprite(EventAssetKind::BTE, eventID);
         buttonMask && img_playButton.Get())
-        img_playButton->sprite = buttonMask;
+        ui::ShowPicture(*img_playButton.Get(), buttonMask);
 }
 
 void CMenuUIHandle::SetKuzishers() {

@@ -4,6 +4,7 @@
 #include "menu/ChildPart.h"
 #include "menu/PlayPartyHandler.h"
 #include "startup/ImageUtils.h"
+#include "ui/ShowPicture.h"
 
 namespace morvik::menu {
 
@@ -82,12 +83,10 @@ void C_GameModeObject::LoadPicture(bool banner) {
 
 void C_GameModeObject::Show() {
     // Without a banner the card keeps its placeholder colour, so its texts stay readable.
-    if (auto* b = background.Get(); b && gameMode.banner) {
-        b->sprite = gameMode.banner.get();
-        b->SetColor({1, 1, 1, 1});
-    }
+    if (auto* b = background.Get(); b && gameMode.banner)
+        ui::ShowPicture(*b, gameMode.banner.get());
     if (auto* l = logo.Get()) {
-        l->sprite = gameMode.logo.get();
+        ui::ShowPicture(*l, gameMode.logo.get());
         l->gameObject().SetActive(gameMode.logo != nullptr);
     }
     if (auto* loading = loadingAnimation.Get())

@@ -4,6 +4,7 @@
 #include "menu/ChildPart.h"
 #include "menu/PlayPartyHandler.h"
 #include "startup/CAssetsHandler.h"
+#include "ui/ShowPicture.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ void C_LobbyPlayer::Setup(const PartyMember& member) {
         t->SetText(std::string(MemberStateText(member.state)));
     if (auto* image = logo.Get())
         if (const auto* assets = startup::CAssetsHandler::Assets)
-            image->sprite = assets->GetLogo(member.logo);
+            ui::ShowPicture(*image, assets->GetLogo(member.logo));
     if (auto* badge = vip.Get())
         badge->SetActive(member.vip == 1);
 }

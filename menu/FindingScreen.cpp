@@ -5,6 +5,7 @@
 #include "menu/MenuSingleton.h"
 #include "net/CMenuSvLink.h"
 #include "startup/CAssetsHandler.h"
+#include "ui/ShowPicture.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ void FindingScreen::SetUpLobbyUsers(const LobbyUsers& users) {
             o->SetName(std::to_string(users.ids[i]));
         SetPlainText(slot.txt_username, users.usernames[i]);
         if (auto* logo = slot.img_logo.Get(); logo && i < users.logoIDs.size())
-            logo->sprite = LogoSprite(users.logoIDs[i]);
+            ui::ShowPicture(*logo, LogoSprite(users.logoIDs[i]));
         SetShown(slot.obj_vip, i < users.vip.size() && users.vip[i] == 1);
     }
 }

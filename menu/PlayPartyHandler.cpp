@@ -9,6 +9,7 @@
 #include "menu/MenuSingleton.h"
 #include "net/CMenuSvLink.h"
 #include "startup/CAssetsHandler.h"
+#include "ui/ShowPicture.h"
 
 #include <algorithm>
 #include <cctype>
@@ -170,7 +171,7 @@ void PlayPartyHandler::ShowCurrentMode() {
     if (auto* t = txt_playDescription.Get())
         t->SetText(curretnGameMode->longDescription);
     if (auto* l = img_playLogo.Get()) {
-        l->sprite = curretnGameMode->logo.get();
+        ui::ShowPicture(*l, curretnGameMode->logo.get());
         l->gameObject().SetActive(curretnGameMode->logo != nullptr);
     }
 }
@@ -248,7 +249,7 @@ void PlayPartyHandler::ShowInviteList(const std::vector<FriendItem>& friends) {
         if (auto* logo = rows[i]->Find("img_logo"))
             if (auto* image = logo->GetComponent<engine::ui::Image>())
                 if (const auto* assets = startup::CAssetsHandler::Assets)
-                    image->sprite = assets->GetLogo(item.logo);
+                    ui::ShowPicture(*image, assets->GetLogo(item.logo));
     }
     if (auto* note = obj_noFriend.Get())
         note->SetActive(friends.empty());

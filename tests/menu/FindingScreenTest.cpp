@@ -73,6 +73,9 @@ TEST_F(FindingScreen, TheWaitingRoomList) {
         EXPECT_TRUE(FirstShown(slots, c.slots));
         EXPECT_EQ(widgets.slots[0].obj->name(), "100") << "a slot is named after its user id";
         EXPECT_EQ(widgets.slots[0].img_logo->sprite, assets.GetLogo(-1)) << "logo 85 is the default logo";
+        const engine::Color tint = widgets.slots[0].img_logo->color();
+        EXPECT_TRUE(tint.r == 1 && tint.g == 1 && tint.b == 1)
+            << "the avatar shows in its own colours, not tinted by the slot's placeholder";
         if (c.records >= 3) {
             EXPECT_EQ(widgets.slots[1].img_logo->sprite, assets.GetLogo(999)) << "a missing logo";
             EXPECT_EQ(widgets.slots[1].img_logo->sprite, &*assets.spr_defaultLogoError);
