@@ -11,6 +11,7 @@
 #include "tests/desktop/MenuScriptSteps.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/devserver/ProgramMenuFixture.h"
+#include "tests/support/PlayScreenPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,8 +29,8 @@ using menu::MenuReceived;
 using menu::PlayPartyHandler;
 using nlohmann::json;
 
-constexpr std::string_view kBody = "Canvas/Play/main/playObj/";
-constexpr std::string_view kPages = "Canvas/Play/main/playObj/Pages/";
+using morvik::test::kPlayBody;
+using morvik::test::kPlayPages;
 constexpr std::string_view kHost = "میزبان";
 constexpr std::string_view kReady = "آماده";
 constexpr std::string_view kClassicTitle = "کلاسیک";
@@ -39,7 +40,7 @@ std::string At(std::string_view parent, std::string_view path) {
 }
 
 std::string MemberRow(int i) {
-    return At(kPages, "Party/Members/row_member_" + std::to_string(i));
+    return At(kPlayPages, "Party/Members/row_member_" + std::to_string(i));
 }
 
 std::string MemberPath(int i, std::string_view part) {
@@ -49,21 +50,21 @@ std::string MemberPath(int i, std::string_view part) {
 // The script of the hosting program: a guest account through the play button and the first mode to the
 // party tab, an invitation to the only other player listed, then the second mode once she has joined.
 json HostScript() {
-    const std::string invited = At(kPages, "FriendList/Friends/row_friend_0");
+    const std::string invited = At(kPlayPages, "FriendList/Friends/row_friend_0");
     return morvik::test::Concat({morvik::test::GuestToPlayScreen(0),
                                  json::array({
-                                     {{"click", At(kBody, "Tabs/tab_party")}},
+                                     {{"click", At(kPlayBody, "Tabs/tab_party")}},
                                      {{"waitFor", MemberPath(0, "txt_name")}, {"timeout", 10}},
                                      {{"wait", 1}},
-                                     {{"click", At(kPages, "Party/Host/butt_invite")}},
+                                     {{"click", At(kPlayPages, "Party/Host/butt_invite")}},
                                      {{"waitFor", invited}, {"timeout", 10}},
                                      {{"wait", 1}},
                                      {{"click", invited}},
                                      {{"wait", 1}},
-                                     {{"click", At(kPages, "FriendList/butt_friendBack")}},
+                                     {{"click", At(kPlayPages, "FriendList/butt_friendBack")}},
                                      {{"waitFor", MemberPath(1, "txt_name")}, {"timeout", 30}},
                                      {{"wait", 1}},
-                                     {{"click", At(kPages, "Party/Host/butt_mode")}},
+                                     {{"click", At(kPlayPages, "Party/Host/butt_mode")}},
                                  }),
                                  morvik::test::PickModeCard(1),
                                  json::array({
@@ -147,14 +148,14 @@ TEST_F(PartyBetweenClients, TheProgramHostsInvitesTheOtherClientBothSeeTwoRowsAn
     EXPECT_EQ(Party().lobbyStatus, PlayPartyHandler::LobbyStatus::Guest);
     ASSERT_TRUE(Await(10s, [] { return Party().CurrentModeKey() == "Simple"; }));
     ASSERT_TRUE(Await(10s, [&] { return morvik::test::IsShown(*h, "Canvas/Play/main"); }));
-    EXPECT_TRUE(h->Get(At(kPages, "Party/Guest")).activeSelf());
-    EXPECT_FALSE(h->Get(At(kPages, "Party/Host")).activeSelf());
+    EXPECT_TRUE(h->Get(At(kPlayPages, "Party/Guest")).activeSelf());
+    EXPECT_FALSE(h->Get(At(kPlayPages, "Party/Host")).activeSelf());
 
     // The host's second mode reaches this screen.
     ASSERT_TRUE(Await(30s, [] { return Party().CurrentModeKey() == "Classic"; }))
         << morvik::test::ReadFile(dir / "err.txt");
     h->Advance(1);
-    EXPECT_EQ(Text(At(kBody, "txt_title")), kClassicTitle);
+    EXPECT_EQ(Text(At(kPlayBody, "txt_title")), kClassicTitle);
 
     ASSERT_TRUE(Await(30s, [&] { return Ready(program); }));
     const morvik::test::Outcome run = program.get();
@@ -163,7 +164,7 @@ TEST_F(PartyBetweenClients, TheProgramHostsInvitesTheOtherClientBothSeeTwoRowsAn
     const json dump = json::parse(morvik::test::ReadFile(dir / "host.json"), nullptr, false);
     ASSERT_FALSE(dump.is_discarded());
     const auto objects = ByPath(dump);
-    EXPECT_EQ(TextOf(objects, At(kPages, "FriendList/Friends/row_friend_0/Name")), "ali")
+    EXPECT_EQ(TextOf(objects, At(kPlayPages, "FriendList/Friends/row_friend_0/Name")), "ali")
         << "the invite list named the only other player online";
     ASSERT_TRUE(objects.contains(MemberRow(1)));
     EXPECT_TRUE(objects.at(MemberRow(1)).at("active").get<bool>()) << "the host shows a second row";
@@ -171,7 +172,8 @@ TEST_F(PartyBetweenClients, TheProgramHostsInvitesTheOtherClientBothSeeTwoRowsAn
     EXPECT_EQ(TextOf(objects, MemberPath(0, "txt_state")), kHost);
     EXPECT_EQ(TextOf(objects, MemberPath(1, "txt_name")), "ali") << "the guest who accepted";
     EXPECT_EQ(TextOf(objects, MemberPath(1, "txt_state")), kReady);
-    EXPECT_EQ(TextOf(objects, At(kBody, "txt_title")), kClassicTitle) << "the host shows the mode it picked";
+    EXPECT_EQ(TextOf(objects, At(kPlayBody, "txt_title")), kClassicTitle)
+        << "the host shows the mode it picked";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tests/devserver/TestServer.h"
 #include "tests/devserver/TestWsClient.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PlayScreenPaths.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ using menu::MenuReceived;
 using menu::PlayPartyHandler;
 using net::Join;
 
-constexpr std::string_view kBody = "Canvas/Play/main/playObj/";
-constexpr std::string_view kPages = "Canvas/Play/main/playObj/Pages/";
+using morvik::test::kPlayBody;
+using morvik::test::kPlayPages;
 
 struct PartyRoom : ProgramMenuFixture {
     std::unique_ptr<TestWsClient> mina;
@@ -49,11 +50,11 @@ struct PartyRoom : ProgramMenuFixture {
         return h->Get(path).GetComponent<engine::ui::Text>()->text();
     }
     std::string Member(int i, const char* part) {
-        return Text(std::string(kPages) + "Party/Members/row_member_" + std::to_string(i) + "/" + part);
+        return Text(std::string(kPlayPages) + "Party/Members/row_member_" + std::to_string(i) + "/" + part);
     }
     bool TwoMembers() {
         // Shown rows, whichever page is in front.
-        const auto* second = h->Find(std::string(kPages) + "Party/Members/row_member_1");
+        const auto* second = h->Find(std::string(kPlayPages) + "Party/Members/row_member_1");
         return second && second->activeSelf() && Member(0, "txt_name") != Member(1, "txt_name");
     }
     // The mode card i of the mode selection, then the play screen.
@@ -74,7 +75,7 @@ struct PartyRoom : ProgramMenuFixture {
 TEST_F(PartyRoom, TheHostInvitesFromTheListBothSeeTwoRowsAndTheGuestIsToldTheHostsMode) {
     morvik::test::Click(*h, kPlayButton);
     ChooseCard(0);
-    morvik::test::Click(*h, std::string(kBody) + "Tabs/tab_party");
+    morvik::test::Click(*h, std::string(kPlayBody) + "Tabs/tab_party");
     ASSERT_TRUE(h->RunUntil([] { return Party().lobbyStatus == PlayPartyHandler::LobbyStatus::Host; }));
     ASSERT_TRUE(h->RunUntil([&] { return Sent("SetRoomGameMode").size() == 1; }));
     EXPECT_EQ(Items(Sent("SetRoomGameMode")[0]).at(1), "Simple") << "the room starts with the chosen mode";
@@ -82,8 +83,8 @@ TEST_F(PartyRoom, TheHostInvitesFromTheListBothSeeTwoRowsAndTheGuestIsToldTheHos
     EXPECT_EQ(Member(0, "txt_state"), "میزبان");
 
     // The invite list names her; her row invites her.
-    morvik::test::Click(*h, std::string(kPages) + "Party/Host/butt_invite");
-    const std::string row = std::string(kPages) + "FriendList/Friends/row_friend_0";
+    morvik::test::Click(*h, std::string(kPlayPages) + "Party/Host/butt_invite");
+    const std::string row = std::string(kPlayPages) + "FriendList/Friends/row_friend_0";
     ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, row); }));
     EXPECT_EQ(Text(row + "/Name"), "mina");
     h->Advance(1);
@@ -112,16 +113,16 @@ TEST_F(PartyRoom, TheHostInvitesFromTheListBothSeeTwoRowsAndTheGuestIsToldTheHos
     EXPECT_EQ(Party().lobbyStatus, PlayPartyHandler::LobbyStatus::Host);
 
     // The host picks another mode; she is told it.
-    morvik::test::Click(*h, std::string(kPages) + "FriendList/butt_friendBack");
+    morvik::test::Click(*h, std::string(kPlayPages) + "FriendList/butt_friendBack");
     h->Advance(1);
-    morvik::test::Click(*h, std::string(kPages) + "Party/Host/butt_mode");
+    morvik::test::Click(*h, std::string(kPlayPages) + "Party/Host/butt_mode");
     ChooseCard(1);
     EXPECT_EQ(Party().CurrentModeKey(), "Classic");
     EXPECT_EQ(HerRoomMode(), "Classic");
-    EXPECT_EQ(Text(std::string(kBody) + "txt_title"), "کلاسیک");
+    EXPECT_EQ(Text(std::string(kPlayBody) + "txt_title"), "کلاسیک");
 
     // Play searches as the room, with its mode.
-    morvik::test::Click(*h, std::string(kBody) + "butt_play");
+    morvik::test::Click(*h, std::string(kPlayBody) + "butt_play");
     ASSERT_TRUE(h->RunUntil([&] { return Sent("FindRoom").size() == 1; }));
     EXPECT_EQ(Items(Sent("FindRoom")[0]).at(1), "Classic");
 }
@@ -145,22 +146,22 @@ TEST_F(PartyRoom, TheInvitedGuestSeesBothRowsAndItsScreenFollowsTheHostsMode) {
     EXPECT_EQ(Party().lobbyStatus, PlayPartyHandler::LobbyStatus::Guest);
     ASSERT_TRUE(h->RunUntil([] { return Party().CurrentModeKey() == "Simple"; }));
     ASSERT_TRUE(h->RunUntil([&] { return morvik::test::IsShown(*h, "Canvas/Play/main"); }));
-    EXPECT_TRUE(h->Get(std::string(kPages) + "Party/Guest").activeSelf());
-    EXPECT_FALSE(h->Get(std::string(kPages) + "Party/Host").activeSelf());
-    EXPECT_EQ(Text(std::string(kBody) + "txt_title"), "معمولی");
+    EXPECT_TRUE(h->Get(std::string(kPlayPages) + "Party/Guest").activeSelf());
+    EXPECT_FALSE(h->Get(std::string(kPlayPages) + "Party/Host").activeSelf());
+    EXPECT_EQ(Text(std::string(kPlayBody) + "txt_title"), "معمولی");
 
     mina->Send(Join("SetRoomGameMode", {"Classic"}));
     ASSERT_TRUE(h->RunUntil([] { return Party().CurrentModeKey() == "Classic"; }));
     h->Advance(1);
-    EXPECT_EQ(Text(std::string(kBody) + "txt_title"), "کلاسیک");
-    EXPECT_EQ(Text(std::string(kPages) + "Description/txt_description"),
+    EXPECT_EQ(Text(std::string(kPlayBody) + "txt_title"), "کلاسیک");
+    EXPECT_EQ(Text(std::string(kPlayPages) + "Description/txt_description"),
               "همه نقش‌های روستا، مافیا و مستقل.");
 
     // She leaves: the program hosts the room alone.
     mina->Send("LeftRoom");
     ASSERT_TRUE(h->RunUntil([] { return Party().lobbyStatus == PlayPartyHandler::LobbyStatus::Host; }));
-    EXPECT_FALSE(h->Get(std::string(kPages) + "Party/Members/row_member_1").activeSelf());
-    EXPECT_TRUE(h->Get(std::string(kPages) + "Party/Host").activeSelf());
+    EXPECT_FALSE(h->Get(std::string(kPlayPages) + "Party/Members/row_member_1").activeSelf());
+    EXPECT_TRUE(h->Get(std::string(kPlayPages) + "Party/Host").activeSelf());
 }
 
 } // namespace

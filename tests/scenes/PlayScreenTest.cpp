@@ -11,6 +11,7 @@
 #include "menu/MenuDispatch.h"
 #include "menu/PlayPartyHandler.h"
 #include "tests/scenes/MenuSceneRig.h"
+#include "tests/support/PlayScreenPaths.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +23,6 @@ using menu::PlayPartyHandler;
 using menu::RoleChip;
 
 namespace {
-
-constexpr std::string_view kPages = "Canvas/Play/main/playObj/Pages/";
 
 TEST(RoleChipColor, ByTeamForRolesAndGroupsAndTheLastRowForEverythingElse) {
     struct Case {
@@ -55,7 +54,7 @@ TEST(RoleChipColor, ByTeamForRolesAndGroupsAndTheLastRowForEverythingElse) {
 
 struct PlayScreen : MenuSceneRig {
     PlayPartyHandler& Party() { return *PlayPartyHandler::instance; }
-    engine::GameObject& At(const std::string& path) { return h->Get(std::string(kPages) + path); }
+    engine::GameObject& At(const std::string& path) { return h->Get(std::string(kPlayPages) + path); }
     std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::ui::Text>()->text(); }
     void SendModes(const nlohmann::json& list) {
         auto* table = menu::MenuDispatch::instance;
@@ -205,7 +204,7 @@ TEST_F(PlayScreen, ThePartyTabMakesARoomWithTheModeAndTheInviteListInvitesARow) 
     EXPECT_EQ(tabs.GetChild(3)->name(), "tab_party");
 
     before = peer->Lines().size();
-    Press(std::string(kPages) + "Party/Host/butt_invite");
+    Press(std::string(kPlayPages) + "Party/Host/butt_invite");
     h->Advance(1);
     EXPECT_EQ(SentSince(before), (std::vector<std::string>{"GetFriendList"}));
     EXPECT_TRUE(shell->addingfriend);
@@ -221,7 +220,7 @@ TEST_F(PlayScreen, ThePartyTabMakesARoomWithTheModeAndTheInviteListInvitesARow) 
     EXPECT_FALSE(At("FriendList/txt_noFriend").activeSelf());
 
     before = peer->Lines().size();
-    Press(std::string(kPages) + "FriendList/Friends/row_friend_1");
+    Press(std::string(kPlayPages) + "FriendList/Friends/row_friend_1");
     h->Advance(1);
     EXPECT_EQ(SentSince(before), (std::vector<std::string>{"InviteRoom"}));
     EXPECT_EQ(FieldOfLast("InviteRoom"), "reza");
